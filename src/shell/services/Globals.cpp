@@ -1,0 +1,7 @@
+#include "shell/services/Globals.h"
+
+namespace lumo {
+
+GlobalState Globals;
+
+} // namespace lumo

@@ -1,0 +1,87 @@
+#include "support/Sandbox.h"
+
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "shell/services/Globals.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace lumo {
+namespace {
+
+bool runWaitingEvents()
+{
+    const bool busy = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const EventScope destroysWhatWasRemovedOutsideAnEvent;
+    return busy;
+}
+
+} // namespace
+
+QDateTime Sandbox::startTime()
+{
+    return {QDate(2025, 3, 12), QTime(10, 30)};
+}
+
+Sandbox::Sandbox()
+{
+    qputenv("XDG_DATA_HOME", folder_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder_.filePath("config").toUtf8());
+    Clock::useVirtual(startTime().toMSecsSinceEpoch());
+    resetSharedState();
+}
+
+Sandbox::~Sandbox()
+{
+    runWaitingEvents();
+    resetSharedState();
+    runWaitingEvents();
+}
+
+void Sandbox::resetSharedState()
+{
+    const EventScope event;
+    Globals = {};
+    Globals.viewTraceSyncroDB = false;
+}
+
+void Sandbox::settle()
+{
+    const QDeadlineTimer patience(60'000);
+    for (int quietRounds = 0; quietRounds < 2;) {
+        if (patience.hasExpired())
+            throw DriverError("The app does not come to rest");
+        if (runWaitingEvents() || Clock::runNextTimer(Clock::ticks())) {
+            quietRounds = 0;
+        } else if (PendingWork::count() > heldRequests()) {
+            quietRounds = 0;
+            QThread::usleep(100);
+        } else {
+            ++quietRounds;
+        }
+    }
+}
+
+void Sandbox::advance(qint64 ms)
+{
+    const qint64 deadline = Clock::ticks() + ms;
+    do {
+        settle();
+    } while (Clock::runNextTimer(deadline));
+}
+
+void Sandbox::advanceUntil(const std::function<bool()>& condition, qint64 limitMs)
+{
+    settle();
+    for (qint64 waited = 0; !condition(); waited += 10) {
+        if (waited >= limitMs)
+            throw DriverError(QString("What was awaited did not happen within %1 ms").arg(limitMs));
+        advance(10);
+    }
+}
+
+} // namespace lumo
