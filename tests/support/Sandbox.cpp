@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "shell/services/Globals.h"
+#include "shell/services/Txt.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ void Sandbox::resetSharedState()
     const EventScope event;
     Globals = {};
     Globals.viewTraceSyncroDB = false;
+    Txt = {};
 }
 
 void Sandbox::settle()
