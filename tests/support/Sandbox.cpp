@@ -1,5 +1,6 @@
 #include "support/Sandbox.h"
 
+#include "connections/myConnections.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "shell/services/Globals.h"
@@ -46,6 +47,8 @@ Sandbox::~Sandbox()
 void Sandbox::resetSharedState()
 {
     const EventScope event;
+    Globals.mcNotConnected = nullptr;
+    myConnections.close();
     Globals = {};
     Globals.viewTraceSyncroDB = false;
     Txt = {};

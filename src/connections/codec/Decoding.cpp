@@ -129,7 +129,8 @@ void forcedControl(const Raw& raw, V& value)
 void setMode(const Raw& raw, V& value, int code)
 {
     value.valeur = raw.number;
-    value.HVACMode = isNumber(raw.number) ? std::min(static_cast<HvacMode>(code), HvacMode::reserved) : HvacMode::reserved;
+    value.HVACMode =
+        isNumber(raw.number) ? std::min(static_cast<HvacMode>(code), HvacMode::reserved) : HvacMode::reserved;
 }
 
 void modeByCode(const Raw& raw, V& value)

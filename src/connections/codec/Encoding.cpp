@@ -8,8 +8,8 @@
 namespace lumo {
 namespace {
 
-using Text = std::optional<QString>;
-using Rule = std::function<Text(const WriteRecord&)>;
+using Encoded = std::optional<QString>;
+using Rule = std::function<Encoded(const WriteRecord&)>;
 
 /// The lowest digits of a number, which for a negative one are those of its two's complement.
 QString hex(qint64 number, int digits)
@@ -36,7 +36,7 @@ double inUnits(double value, double factor, double divisor)
 }
 
 /// A rule that needs `valeur` and nothing else.
-Rule ofText(std::function<Text(const QString&)> encode)
+Rule ofText(std::function<Encoded(const QString&)> encode)
 {
     return [encode = std::move(encode)](const WriteRecord& record) {
         return record.valeur ? encode(*record.valeur) : std::nullopt;
@@ -56,7 +56,8 @@ Rule unsignedOf(int digits, double factor = 1, double divisor = 1)
 Rule signedOf(int digits, double factor = 1)
 {
     const qint64 highest = std::numeric_limits<qint64>::max() >> (64 - 4 * digits);
-    return ofNumber([=](double value) { return hex(clamped(inUnits(value, factor, 1), -highest - 1, highest), digits); });
+    return ofNumber(
+        [=](double value) { return hex(clamped(inUnits(value, factor, 1), -highest - 1, highest), digits); });
 }
 
 Rule byteUpTo(int highest)
@@ -64,9 +65,9 @@ Rule byteUpTo(int highest)
     return ofNumber([=](double value) { return hex(clamped(value, 0, highest), 2); });
 }
 
-Text unchanged(const QString& text)
+Encoded unchanged(const QString& text)
 {
-    return text.isEmpty() ? Text() : text;
+    return text.isEmpty() ? Encoded() : text;
 }
 
 /// Characters beyond ISO 8859-1 become question marks.
@@ -75,9 +76,9 @@ QString octets(const QString& text, int count)
     return QString::fromLatin1(text.toLatin1().leftJustified(count, '\0', true).toHex().toUpper());
 }
 
-Text character(const QString& text)
+Encoded character(const QString& text)
 {
-    return text.isEmpty() ? Text() : octets(text, 1);
+    return text.isEmpty() ? Encoded() : octets(text, 1);
 }
 
 /// The exponent is 3 (steps of 0.08), and larger only for values that need it.
@@ -97,7 +98,7 @@ QString singleFloat(double value)
     return hex(std::bit_cast<quint32>(static_cast<float>(std::clamp(value, -largest, largest))), 8);
 }
 
-Text hvacMode(const WriteRecord& record)
+Encoded hvacMode(const WriteRecord& record)
 {
     if (record.HVACMode)
         return hex(static_cast<int>(*record.HVACMode), 2);
@@ -166,7 +167,7 @@ double sectorArguments(const WriteRecord& record)
     return numberOr(record.Funktion, 0) + freeParameters(record) * 0x1p8;
 }
 
-Text sectorCommand(const WriteRecord& record)
+Encoded sectorCommand(const WriteRecord& record)
 {
     const double sum = sectorCode(record.Sektor) + record.Befehl * 0x1p10 + sectorArguments(record) * 0x1p16;
     if (!isNumber(sum))
@@ -193,11 +194,11 @@ double blindArguments(const WriteRecord& record)
     }
 }
 
-Text blindCommand(const WriteRecord& record)
+Encoded blindCommand(const WriteRecord& record)
 {
     const double sum =
         (numberOr(record.OT, 0) * 0x1p7 + record.BT) * 0x1p24 + record.Funktion * 0x1p16 + blindArguments(record);
-    return isNumber(sum) ? unsignedHex(sum, 8) : Text();
+    return isNumber(sum) ? unsignedHex(sum, 8) : Encoded();
 }
 
 const TypeTable<Rule>& rules()

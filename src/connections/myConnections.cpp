@@ -1,0 +1,140 @@
+#include "connections/myConnections.h"
+
+#include "platform/EventLoop.h"
+#include "shell/services/Globals.h"
+
+namespace lumo {
+
+ConnectionRegistry myConnections;
+
+void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records)
+{
+    broadcast(&InterfaceConnection::deleteListener);
+    for (auto& [key, old] : std::exchange(interfaces, {}))
+        destroyAfterEvent(std::move(old));
+    int_ID.clear();
+
+    for (const auto& record : records) {
+        int_ID << record->ID;
+    }
+}
+
+void ConnectionRegistry::close()
+{
+    texte_ = nullptr;
+    open({});
+}
+
+void ConnectionRegistry::broadcast(void (InterfaceConnection::*operation)())
+{
+    for (const QString& ID : std::as_const(int_ID)) {
+        if (InterfaceConnection* each = connection(ID))
+            (each->*operation)();
+    }
+}
+
+void ConnectionRegistry::setSleepMode()
+{
+    broadcast(&InterfaceConnection::setSleepMode);
+}
+
+void ConnectionRegistry::clearSleepMode()
+{
+    broadcast(&InterfaceConnection::clearSleepMode);
+}
+
+void ConnectionRegistry::sendWatchList()
+{
+    broadcast(&InterfaceConnection::sendWatchList);
+}
+
+void ConnectionRegistry::clearAllWatch()
+{
+    broadcast(&InterfaceConnection::clearAllWatch);
+}
+
+void ConnectionRegistry::setListener(const QString& ID, StatusControl& obj, const ControlParams& map)
+{
+    if (InterfaceConnection* target = connection(ID))
+        target->setListener(obj, map);
+}
+
+void ConnectionRegistry::clearListener(StatusControl& obj)
+{
+    for (const auto& registration : std::exchange(obj.registrations_, {}))
+        Globals.instance.removeEventListener(registration.eventName, obj);
+    obj.merger_ = {};
+}
+
+QString ConnectionRegistry::sendValue(const QString& ID, const ControlParams& param, const QString& valeur)
+{
+    InterfaceConnection* target = connection(ID);
+    return target ? target->sendValue(param, valeur) : QString();
+}
+
+QString ConnectionRegistry::sendRGB(const QString& ID, const ControlParams& param, const RGBValue& colour,
+                                    const QString& mode)
+{
+    InterfaceConnection* target = connection(ID);
+    return target ? target->sendRGB(param, colour, mode) : QString();
+}
+
+void ConnectionRegistry::sendSceneString(const QString& ID, const QString& command)
+{
+    if (InterfaceConnection* target = connection(ID))
+        target->sendSceneString(command);
+}
+
+void ConnectionRegistry::merge(StatusMerger::Merge StatusMerger::*merger, const ValueEvent& reponse,
+                               const ControlParams& param, StatusControl& mc)
+{
+    if (connection(param.text(QStringLiteral("int_ID"))))
+        (mc.merger_.*merger)(reponse, param, mc.objStatus);
+}
+
+void ConnectionRegistry::setStatusBasic(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusBasic, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusLight(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusLight, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusSlider(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusSlider, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusRGB(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusRGB, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusBlind(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusBlind, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusAC(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusAC, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusVentil(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusVentil, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusBtnCmd(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusBtnCmd, reponse, param, mc);
+}
+
+void ConnectionRegistry::setStatusStIcon(const ValueEvent& reponse, const ControlParams& param, StatusControl& mc)
+{
+    merge(&StatusMerger::setStatusStIcon, reponse, param, mc);
+}
+
+} // namespace lumo
