@@ -3,12 +3,15 @@
 #include "connections/myConnections.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/HttpRequest.h"
+#include "platform/SaveDialog.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 
 namespace lumo {
@@ -20,6 +23,20 @@ bool runWaitingEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const EventScope destroysWhatWasRemovedOutsideAnEvent;
     return busy;
+}
+
+/// Qt does its HTTP on threads of its own. The count of held requests cannot tell whether one of them is about to pass
+/// on half an answer or to close a cancelled request's connection, but the kernel knows who is waiting for a core.
+bool anotherThreadIsAwake()
+{
+    const QDir threads("/proc/self/task");
+    int awake = 0;
+    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(threads.filePath(thread + "/stat"));
+        if (status.open(QIODevice::ReadOnly) && !status.readAll().contains(") S "))
+            ++awake;
+    }
+    return awake > 1;
 }
 
 } // namespace
@@ -49,6 +66,8 @@ void Sandbox::resetSharedState()
     const EventScope event;
     Globals.mcNotConnected = nullptr;
     myConnections.close();
+    HttpRequest::resetSharedState();
+    SaveDialog::dismiss();
     Globals = {};
     Globals.viewTraceSyncroDB = false;
     Txt = {};
@@ -62,7 +81,8 @@ void Sandbox::settle()
             throw DriverError("The app does not come to rest");
         if (runWaitingEvents() || Clock::runNextTimer(Clock::ticks())) {
             quietRounds = 0;
-        } else if (PendingWork::count() > heldRequests()) {
+        } else if (const int held = heldRequests();
+                   PendingWork::count() > held || (held > 0 && anotherThreadIsAwake())) {
             quietRounds = 0;
             QThread::usleep(100);
         } else {

@@ -1,0 +1,57 @@
+#include "platform/BackgroundJob.h"
+
+#include "platform/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <utility>
+
+namespace lumo {
+namespace {
+
+/// Not Qt's global pool: its image conversions wait for that one, and would do so from within our jobs.
+QThreadPool& workers()
+{
+    static QThreadPool pool;
+    [[maybe_unused]] static const bool prepared = [] {
+        // One core stays free for the touch and the screen.
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
+    }();
+    return pool;
+}
+
+} // namespace
+
+void BackgroundJob::cancel()
+{
+    ticket_.reset();
+    done_ = {};
+}
+
+void BackgroundJob::run(std::function<void()> work, std::function<void()> done)
+{
+    ticket_ = std::make_shared<BackgroundJob*>(this);
+    done_ = std::move(done);
+
+    workers().start([work = std::move(work), ticket = std::weak_ptr(ticket_), pending = std::make_shared<PendingWork>(),
+                     application = QCoreApplication::instance()]() mutable {
+        if (!ticket.expired())
+            work();
+        work = {};
+        auto report = [ticket, pending = std::move(pending)] {
+            if (ticket.expired())
+                return;
+            BackgroundJob& job = **ticket.lock();
+            const EventScope event;
+            job.ticket_.reset();
+            std::exchange(job.done_, {})();
+        };
+        QMetaObject::invokeMethod(application, std::move(report), Qt::QueuedConnection);
+    });
+}
+
+} // namespace lumo

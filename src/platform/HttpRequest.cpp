@@ -1,0 +1,271 @@
+#include "platform/HttpRequest.h"
+
+#include "platform/Clock.h"
+#include "platform/DeleteLater.h"
+#include "platform/Escape.h"
+#include "platform/EventLoop.h"
+#include "platform/Loopback.h"
+#include "platform/Trace.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+#include <list>
+
+namespace lumo {
+namespace {
+
+/// One of Qt's access managers. Each opens six connections to a host and queues the rest, and offers a login that was
+/// accepted once to all its requests. So a lane serves one login and at most six exchanges.
+struct Lane {
+    static constexpr long width = 6;
+    QString login;
+    LateDeleted<QNetworkAccessManager> manager{std::make_unique<QNetworkAccessManager>().release()};
+};
+
+std::vector<std::shared_ptr<Lane>> lanes;
+std::list<HttpRequest> forgotten;
+
+std::shared_ptr<Lane> laneFor(const QUrl& url)
+{
+    [[maybe_unused]] static const bool endsWithTheApplication = (qAddPostRoutine(HttpRequest::resetSharedState), true);
+    for (const auto& lane : lanes) {
+        if (lane->login == url.userInfo() && lane.use_count() <= Lane::width)
+            return lane;
+    }
+    const auto lane = std::make_shared<Lane>(url.userInfo());
+    lane->manager->setProxy(QNetworkProxy::NoProxy);
+    return lanes.emplace_back(lane);
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+QString encoded(const HttpFields& fields)
+{
+    QStringList pairs;
+    for (const auto& [name, value] : fields)
+        pairs << percentEncode(name) + u'=' + percentEncode(value);
+    return pairs.join(u'&');
+}
+
+QNetworkRequest requestFor(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setMaximumRedirectsAllowed(5);
+    // Unpacked sizes could not be checked before they are in memory.
+    request.setRawHeader("Accept-Encoding", "identity");
+    return request;
+}
+
+} // namespace
+
+class HttpRequest::Exchange : public std::enable_shared_from_this<Exchange> {
+public:
+    /// Without a content type it is a GET.
+    Exchange(HttpRequest& owner, const QString& address, const QByteArray& contentType = {},
+             const QByteArray& body = {})
+        : owner_(owner), address_(address),
+          silence_(
+              owner.silenceLimitMs, [this] { fail(HttpError::Silence, "no answer"); }, Timer::Once)
+    {
+        const QUrl url(address.trimmed());
+        if (!mayVisit(url))
+            return;
+        QNetworkRequest request = requestFor(url);
+        lane_ = laneFor(url);
+        if (contentType.isEmpty()) {
+            reply_.reset(lane_->manager->get(request));
+        } else {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+            reply_.reset(lane_->manager->post(request, body));
+        }
+        listen();
+        heard();
+    }
+
+    ~Exchange()
+    {
+        if (!reply_)
+            return;
+        reply_->disconnect(&receiver_);
+        reply_->abort();
+    }
+
+private:
+    void listen()
+    {
+        // Queued, so that the owner never ends the reply from within one of the reply's own signals.
+        const auto on = [this](auto signal, auto handler) {
+            QObject::connect(reply_.get(), signal, &receiver_, handler, Qt::QueuedConnection);
+        };
+        on(&QNetworkReply::requestSent, [this] { opened(); });
+        on(&QNetworkReply::metaDataChanged, [this] { heard(); });
+        on(&QNetworkReply::uploadProgress, [this] { heard(); });
+        on(&QNetworkReply::readyRead, [this] { received(); });
+        on(&QNetworkReply::finished, [this] { finished(); });
+        QObject::connect(reply_.get(), &QNetworkReply::redirected, &receiver_, [this](const QUrl& target) {
+            if (mayVisit(target))
+                Q_EMIT reply_->redirectAllowed();
+        });
+    }
+
+    /// When it may not, the exchange fails with the next event.
+    bool mayVisit(const QUrl& url)
+    {
+        if (isWebAddress(url) && url.isValid() && !url.host().isEmpty() && Loopback::permits(url.host()))
+            return true;
+        const auto kind = url.isValid() && !isWebAddress(url) ? HttpError::Security : HttpError::Io;
+        QMetaObject::invokeMethod(
+            &receiver_, [this, kind] { fail(kind, "address refused"); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    void heard()
+    {
+        if (silence_.period() > 0)
+            silence_.restart();
+    }
+
+    /// False when the owner has dropped this exchange on hearing of it.
+    bool opened()
+    {
+        if (std::exchange(opened_, true))
+            return true;
+        const std::weak_ptr alive = weak_from_this();
+        {
+            const EventScope event;
+            owner_.onOpen();
+        }
+        return !alive.expired();
+    }
+
+    /// False when the answer has grown too large, which ends this exchange.
+    bool read()
+    {
+        body_ += reply_->readAll();
+        if (std::max<qint64>(body_.size(), announcedSize()) <= owner_.sizeLimit)
+            return true;
+        fail(HttpError::TooLarge, "answer too large");
+        return false;
+    }
+
+    void received()
+    {
+        heard();
+        if (reply_->bytesAvailable() == 0 || !opened() || !read() || status() >= 300)
+            return;
+        const EventScope event;
+        owner_.onProgress(body_.size(), announcedSize());
+    }
+
+    void finished()
+    {
+        const QNetworkReply::NetworkError error = reply_->error();
+        if (error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::ProtocolUnknownError ||
+            error == QNetworkReply::InsecureRedirectError)
+            return fail(HttpError::Security, "not a safe address");
+        if (status() >= 300)
+            return fail(HttpError::Status, QString("status %1").arg(status()));
+        // Qt's own error texts quote the whole address.
+        if (error != QNetworkReply::NoError)
+            return fail(HttpError::Io, QString("network error %1").arg(error));
+        if (!opened() || !read())
+            return;
+
+        const EventScope event;
+        const QByteArray body = std::move(body_);
+        end().onComplete(body);
+    }
+
+    void fail(HttpError::Kind kind, const QString& reason)
+    {
+        const EventScope event;
+        const HttpError error{kind, status(), Trace::address(address_) + ": " + reason};
+        end().onError(error);
+    }
+
+    /// Destroys this exchange.
+    HttpRequest& end()
+    {
+        HttpRequest& owner = owner_;
+        owner.cancel();
+        return owner;
+    }
+
+    int status() const { return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
+    qint64 announcedSize() const { return reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(); }
+
+    HttpRequest& owner_;
+    QString address_;
+    Timer silence_;
+    PendingWork pending_;
+    std::shared_ptr<Lane> lane_;
+    LateDeleted<QNetworkReply> reply_;
+    QObject receiver_;
+    QByteArray body_;
+    bool opened_ = false;
+};
+
+HttpRequest::HttpRequest() = default;
+HttpRequest::~HttpRequest() = default;
+
+void HttpRequest::get(const QString& url, const HttpFields& query)
+{
+    cancel();
+    const QString fields = query.empty() ? QString() : (url.contains(u'?') ? u'&' : u'?') + encoded(query);
+    exchange_ = std::make_shared<Exchange>(*this, url + fields);
+}
+
+void HttpRequest::postForm(const QString& url, const HttpFields& fields)
+{
+    cancel();
+    exchange_ = std::make_shared<Exchange>(*this, url, "application/x-www-form-urlencoded", encoded(fields).toLatin1());
+}
+
+void HttpRequest::postXml(const QString& url, const QByteArray& document)
+{
+    cancel();
+    exchange_ = std::make_shared<Exchange>(*this, url, "text/xml", document);
+}
+
+void HttpRequest::cancel()
+{
+    exchange_.reset();
+}
+
+bool HttpRequest::running() const
+{
+    return static_cast<bool>(exchange_);
+}
+
+void HttpRequest::fireAndForget(const QString& url)
+{
+    // A device that trickles its answers for ever must not use up the app's sockets.
+    constexpr size_t mostAtOnce = 64;
+    if (forgotten.size() == mostAtOnce)
+        forgotten.pop_front();
+
+    const auto request = forgotten.emplace(forgotten.end());
+    request->silenceLimitMs = 10'000;
+    request->sizeLimit = 1024 * 1024;
+    request->onComplete = [request](const QByteArray&) { forgotten.erase(request); };
+    request->onError = [request](const HttpError&) { forgotten.erase(request); };
+    request->get(url);
+}
+
+void HttpRequest::resetSharedState()
+{
+    forgotten.clear();
+    lanes.clear();
+}
+
+} // namespace lumo
