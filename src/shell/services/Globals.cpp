@@ -1,8 +1,10 @@
 #include "shell/services/Globals.h"
 
 #include "platform/Numbers.h"
+#include "platform/Xml.h"
 #include "shell/services/LangElem.h"
 #include "shell/services/Txt.h"
+#include "shell/services/TypedRecord.h"
 
 #include <QDateTime>
 
@@ -127,6 +129,28 @@ double GlobalState::test_min_max(double value, double min, double max)
 {
     const double raised = value < min ? min : value;
     return raised > max ? max : raised;
+}
+
+TypedRecord GlobalState::parse_xml(const XmlElement& xml)
+{
+    TypedRecord record;
+    for (const XmlElement& entry : xml.children) {
+        const QString key = entry.attribute(u"attr");
+        const QString value = entry.attribute(u"value");
+        if (entry.name == "string")
+            record.set(key, value);
+        else if (entry.name == "integer")
+            record.set(key, toNumber(value));
+        else if (entry.name == "hex")
+            record.set(key, hexToNumber(value));
+        else if (entry.name == "array")
+            record.set(key, value.split(','));
+        else if (entry.name == "boolean")
+            record.set(key, value == "1");
+        else if (entry.name == "object")
+            record.set(key, parse_xml(entry));
+    }
+    return record;
 }
 
 void GlobalState::addLangElem(LangElem& element)
