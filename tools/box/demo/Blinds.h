@@ -1,0 +1,20 @@
+#pragma once
+
+#include "box/project/Project.h"
+
+namespace lumo::box {
+
+enum class BlindKind { Slat, Sinus, Roller };
+
+/// Addresses: "move" (0 up, 1 down), "step", "drive" (1 up, 2 down: what the tile sends in navigation version 2.0);
+/// "position" and "slat", each with its " status"; "wind alarm", which raises the blind and blocks it.
+Function& addBlind(Group& group, const QString& name, BlindKind kind, double position, double slat = 0);
+
+/// A blind of the maker's own, for a "blind_solvaren" page. Addresses: "command" in the four-octet form or, with a
+/// sector, in the six-octet form; "status", its status object; "wind alarm".
+Function& addMakerBlind(Group& group, const QString& name, double position, double slat,
+                        std::optional<int> sector = {});
+
+void furnishBlinds(Project& house);
+
+} // namespace lumo::box
