@@ -46,6 +46,12 @@ double toNumber(QStringView text)
     return error == std::errc() && end == bytes.end() && std::isfinite(value) ? value : NaN;
 }
 
+std::optional<qint64> wholeNumber(QStringView text)
+{
+    const double number = text.trimmed().isEmpty() ? NaN : toNumber(text);
+    return number == std::trunc(number) ? std::optional(truncateToInt64(number)) : std::nullopt;
+}
+
 double hexToNumber(QStringView text)
 {
     double value = NaN;

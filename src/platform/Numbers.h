@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 /// Every conversion between texts, reals and integers. All ignore the locale and are safe on NaN and infinity.
 namespace lumo {
@@ -13,6 +14,9 @@ inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 /// A decimal text (or "0x" and hexadecimal digits) as its number. Blanks around it do not count, the empty text is 0,
 /// and anything else ("null", "12abc", "Infinity") is NaN.
 double toNumber(QStringView text);
+
+/// The whole number that a text spells ("7", " 7", "7.0"); nothing for any other text, the empty one included.
+std::optional<qint64> wholeNumber(QStringView text);
 
 /// The leading hexadecimal digits of a text as a number; NaN when there is none.
 double hexToNumber(QStringView text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <initializer_list>
@@ -15,7 +15,8 @@ namespace lumo {
 /// model until the next load.
 class ControlParams {
 public:
-    using Map = QHash<QString, QString>;
+    /// A project has tens of thousands of these, and the smallest hash table takes two kilobytes.
+    using Map = QMap<QString, QString>;
 
     ControlParams() = default;
     ControlParams(std::initializer_list<std::pair<QString, QString>> entries);
