@@ -20,6 +20,8 @@ Headless::Headless(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     setTimeZone("Europe/Zurich");
     Loopback::setEnforced(true);
     application_ = std::make_unique<QApplication>(argc, argv);

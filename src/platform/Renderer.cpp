@@ -1,0 +1,124 @@
+#include "platform/Renderer.h"
+
+#include "platform/Numbers.h"
+
+#include <QPainter>
+
+namespace lumo {
+namespace {
+
+/// Project data can place and scale a control absurdly; the rasteriser is only sound near the window.
+const QRectF drawableArea(-1e6, -1e6, 2e6, 2e6);
+
+/// Too small to be worth hiding anything behind.
+constexpr int smallestCover = 100 * 100;
+
+QRect wholePixels(const QRectF& rect)
+{
+    const QRectF held = rect & drawableArea;
+    return {QPoint(roundToInt(held.left()), roundToInt(held.top())),
+            QPoint(roundToInt(held.right()) - 1, roundToInt(held.bottom()) - 1)};
+}
+
+/// A thin line keeps one thickness wherever it falls, and never vanishes.
+QRect crispRect(const QRectF& rect)
+{
+    constexpr double thin = 3;
+    QRect pixels = wholePixels(rect);
+    if (rect.width() < thin)
+        pixels.setWidth(std::max(1, roundToInt(rect.width())));
+    if (rect.height() < thin)
+        pixels.setHeight(std::max(1, roundToInt(rect.height())));
+    return pixels;
+}
+
+void paintHalo(QPainter& painter, const QRectF& bounds, const Glow& glow, const Ink& ink)
+{
+    constexpr int rings = 8;
+    const double width = glow.blur / rings;
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < rings; ++ring) {
+        const double reach = (ring + 0.5) * width;
+        painter.setPen(QPen(ink.apply(glow.colour, glow.alpha * (1 - reach / glow.blur)), width));
+        painter.drawRoundedRect(bounds.adjusted(-reach, -reach, reach, reach), reach, reach);
+    }
+}
+
+} // namespace
+
+void Renderer::render(QPainter& painter, const Node& root, const QTransform& view, const QRegion& region,
+                      std::optional<Rgb> background)
+{
+    Renderer renderer(region);
+    renderer.collect(root, view, {}, region.boundingRect());
+    renderer.dropHiddenItems();
+    renderer.paint(painter, background);
+}
+
+void Renderer::collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip)
+{
+    if (node.extent().isEmpty() || !toDevice.mapRect(node.extent()).adjusted(-1, -1, 1, 1).intersects(clip))
+        return;
+    if (node.mask_)
+        clip &= wholePixels(toDevice.mapRect(*node.mask_));
+    ink = {ink.tint ? ink.tint : node.tint_, ink.opacity * node.opacity_};
+    const QTransform transform = node.transform() * toDevice;
+
+    if (node.glow_)
+        items_.push_back({Item::Halo, &node, transform, ink, clip, clip});
+    if (const QRectF inked = transform.mapRect(node.inkBounds()); !inked.isEmpty() && drawableArea.contains(inked)) {
+        const bool plain = node.plainFill() && transform.type() <= QTransform::TxScale;
+        const QRect area = plain ? crispRect(inked) : inked.toAlignedRect().adjusted(-1, -1, 1, 1);
+        items_.push_back({plain ? Item::PlainRect : Item::Drawing, &node, transform, ink, clip, area & clip});
+    }
+    for (const auto& child : node.children_)
+        collect(*child, transform, ink, clip);
+}
+
+void Renderer::dropHiddenItems()
+{
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (!uncovered_.intersects(item->area)) {
+            item->node = nullptr;
+        } else if (item->kind == Item::PlainRect) {
+            item->bare = uncovered_ & item->area;
+            if (item->ink.opacity >= 1 && item->area.width() * item->area.height() >= smallestCover)
+                uncovered_ -= item->area;
+        }
+    }
+    std::erase_if(items_, [](const Item& item) { return !item.node; });
+}
+
+void Renderer::paint(QPainter& painter, std::optional<Rgb> background) const
+{
+    const double ratio = painter.device()->devicePixelRatio();
+    const QTransform inDevicePixels = QTransform::fromScale(1 / ratio, 1 / ratio);
+    const auto fill = [&painter](const QRegion& region, const QColor& colour) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (const QRect& rect : region)
+            painter.fillRect(rect, colour);
+    };
+
+    painter.setTransform(inDevicePixels);
+    if (background)
+        fill(uncovered_, QColor(*background));
+
+    QRect clip;
+    for (const Item& item : items_) {
+        painter.setTransform(inDevicePixels);
+        if (std::exchange(clip, item.clip) != item.clip)
+            painter.setClipRect(clip);
+        if (item.kind == Item::PlainRect) {
+            fill(item.bare, item.ink.apply(*item.node->plainFill()));
+            continue;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(item.transform * inDevicePixels);
+        if (item.kind == Item::Halo)
+            paintHalo(painter, item.node->ownBounds(), *item.node->glow_, item.ink);
+        else
+            item.node->paint(painter, item.ink);
+    }
+}
+
+} // namespace lumo

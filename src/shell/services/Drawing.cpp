@@ -1,0 +1,25 @@
+#include "shell/services/Drawing.h"
+
+namespace lumo {
+
+Card::Card(Node& owner, const QRectF& rect, const CardStyle& style, const std::string& suffix)
+    : style(style), mcEffet(owner.addPart<Shape>("mcEffet" + suffix)), mcFond(owner.addPart<Shape>("mcFond" + suffix)),
+      mcExt(owner.addPart<Shape>("mcExt" + suffix, QPainterPath(), Stroke{style.outline}))
+{
+    setRect(rect);
+}
+
+void Card::setRect(const QRectF& rect) const
+{
+    const QPainterPath face = roundedRect(rect, style.radius, style.sides);
+    mcEffet.setPath(lowerLip(rect, style.radius, Look::lipDepth, style.sides));
+    mcFond.setPath(face);
+    mcExt.setPath(face);
+}
+
+Text& addLabel(Node& owner, std::string name, const QRectF& box, const TextStyle& style, const QString& text)
+{
+    return owner.addPart(std::move(name)).addPart<Text>("texte", box, style, text);
+}
+
+} // namespace lumo
