@@ -7,6 +7,7 @@
 #include "platform/SaveDialog.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
+#include "shell/services/codeCouleur.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ void Sandbox::resetSharedState()
     Globals = {};
     Globals.viewTraceSyncroDB = false;
     Txt = {};
+    codeCouleur = {};
 }
 
 void Sandbox::settle()
