@@ -49,7 +49,6 @@ constexpr Glyph glyphs[] = {
     {Pictogram::Standby, 0xF037},          // mode_standby
     {Pictogram::Comfort, 0xEFED},          // chair
     {Pictogram::Night, 0xEF44},            // bedtime
-    {Pictogram::Curtains, 0xEC1E},         // curtains
     {Pictogram::Door, 0xEB4F},             // meeting_room
     {Pictogram::Garage, 0xF011},           // garage
     {Pictogram::Gate, 0xF1F6},             // fence
@@ -86,7 +85,7 @@ constexpr Glyph glyphs[] = {
     {Pictogram::Cooling, 0xEB3B},          // ac_unit
     {Pictogram::Warning, 0xE002},          // warning
     {Pictogram::Blocked, 0xE14B},          // block
-    {Pictogram::Energy, 0xEA0B},           // bolt
+    {Pictogram::Energy, 0xEC1C},           // electric_bolt
     {Pictogram::Solar, 0xEC0F},            // solar_power
     {Pictogram::Fuel, 0xEF55},             // local_fire_department
     {Pictogram::Water, 0xE798},            // water_drop
@@ -101,7 +100,6 @@ constexpr Glyph glyphs[] = {
     {Pictogram::Garden, 0xE545},           // local_florist
     {Pictogram::Pool, 0xEB48},             // pool
     {Pictogram::Car, 0xE531},              // directions_car
-    {Pictogram::Socket, 0xF1D4},           // outlet
     {Pictogram::Meter, 0xE9E4},            // speed
     {Pictogram::Power, 0xE8AC},            // power_settings_new
     {Pictogram::ZoomIn, 0xE8FF},           // zoom_in
@@ -110,30 +108,19 @@ constexpr Glyph glyphs[] = {
 };
 
 constexpr std::pair<Pictogram, Sketch (*)()> sketches[] = {
-    {Pictogram::Absence, HandDrawn::absence},
-    {Pictogram::Presence, HandDrawn::presence},
-    {Pictogram::FloorLamp, HandDrawn::floorLamp},
-    {Pictogram::Blind, HandDrawn::blind},
-    {Pictogram::BlindUp, HandDrawn::blindUp},
-    {Pictogram::BlindDown, HandDrawn::blindDown},
-    {Pictogram::SlatsOpen, HandDrawn::slatsOpen},
-    {Pictogram::SlatsClosed, HandDrawn::slatsClosed},
-    {Pictogram::Awning, HandDrawn::awning},
-    {Pictogram::BuildingProtection, HandDrawn::buildingProtection},
-    {Pictogram::RollerShutter, HandDrawn::rollerShutter},
-    {Pictogram::Window, HandDrawn::window},
-    {Pictogram::Intercom, HandDrawn::intercom},
-    {Pictogram::Radiator, HandDrawn::radiator},
-    {Pictogram::Heating, HandDrawn::heating},
-    {Pictogram::Ventilation, HandDrawn::fan},
-    {Pictogram::FanOff, HandDrawn::fanOff},
-    {Pictogram::Valve, HandDrawn::valve},
-    {Pictogram::Cursor, HandDrawn::cursor},
-    {Pictogram::Weather, HandDrawn::sunAndCloud},
-    {Pictogram::Sun, HandDrawn::sun},
-    {Pictogram::Cloud, HandDrawn::cloud},
-    {Pictogram::Rain, HandDrawn::rain},
-    {Pictogram::Storm, HandDrawn::storm},
+    {Pictogram::Absence, HandDrawn::absence},     {Pictogram::Presence, HandDrawn::presence},
+    {Pictogram::FloorLamp, HandDrawn::floorLamp}, {Pictogram::Blind, HandDrawn::blind},
+    {Pictogram::BlindUp, HandDrawn::blindUp},     {Pictogram::BlindDown, HandDrawn::blindDown},
+    {Pictogram::SlatsOpen, HandDrawn::slatsOpen}, {Pictogram::SlatsClosed, HandDrawn::slatsClosed},
+    {Pictogram::Awning, HandDrawn::awning},       {Pictogram::BuildingProtection, HandDrawn::buildingProtection},
+    {Pictogram::Curtains, HandDrawn::curtains},   {Pictogram::RollerShutter, HandDrawn::rollerShutter},
+    {Pictogram::Window, HandDrawn::window},       {Pictogram::Intercom, HandDrawn::intercom},
+    {Pictogram::Radiator, HandDrawn::radiator},   {Pictogram::Heating, HandDrawn::heating},
+    {Pictogram::Ventilation, HandDrawn::fan},     {Pictogram::FanOff, HandDrawn::fanOff},
+    {Pictogram::Valve, HandDrawn::valve},         {Pictogram::Cursor, HandDrawn::cursor},
+    {Pictogram::Weather, HandDrawn::sunAndCloud}, {Pictogram::Sun, HandDrawn::sun},
+    {Pictogram::Cloud, HandDrawn::cloud},         {Pictogram::Rain, HandDrawn::rain},
+    {Pictogram::Storm, HandDrawn::storm},         {Pictogram::Socket, HandDrawn::socket},
     {Pictogram::UpDown, HandDrawn::upDown},
 };
 

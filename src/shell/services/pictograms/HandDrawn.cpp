@@ -52,7 +52,7 @@ Sketch raisedCloud()
 
 Sketch absence()
 {
-    Sketch sketch = house().moved(-1.5, 0).cut(Sketch().box(15, 10.6, 8, 8));
+    Sketch sketch = house().moved(-1.5, 0).cut(Sketch().box(15, 10, 8, 9.2, 0));
     return sketch.line({{10, 14.6}, {22, 14.6}}).line({{19.8, 12.2}, {22.2, 14.6}, {19.8, 17}});
 }
 
@@ -100,7 +100,7 @@ Sketch slatsOpen()
 
 Sketch slatsClosed()
 {
-    return slatsAt(48, 7.5);
+    return slatsAt(28, 13);
 }
 
 Sketch awning()
@@ -111,6 +111,22 @@ Sketch awning()
     for (const double offset : {-1.0, 0.0, 1.0})
         sketch.cut(Sketch().line({{12 + 3.6 * offset, 7}, {12 + 5.5 * offset, 16}, {12 + 5.5 * offset, 19}}, 1));
     return sketch.box(3, 4.3, 18, 2);
+}
+
+Sketch curtains()
+{
+    Sketch sketch = Sketch().line({{2.5, 3.2}, {21.5, 3.2}});
+    for (const double side : {-1.0, 1.0}) {
+        const auto at = [side](double fromMiddle, double y) { return QPointF(12 + side * fromMiddle, y); };
+        QPainterPath cloth(at(0.7, 5.4));
+        cloth.quadTo(at(1.2, 12), at(6.2, 15.2));
+        cloth.quadTo(at(4.8, 18), at(4.6, 21.8));
+        cloth.lineTo(at(9, 21.8));
+        cloth.lineTo(at(9, 5.4));
+        cloth.closeSubpath();
+        sketch.fill(cloth);
+    }
+    return sketch.cut(Sketch().box(2, 14.8, 20, 0.9, 0));
 }
 
 Sketch rollerShutter()
@@ -193,7 +209,7 @@ Sketch sunAndCloud()
 {
     const Sketch front = cloud().scaled(0.8).moved(2.2, 3.6);
     Sketch behind = around(Sketch().line({{12, 5.2}, {12, 6.2}}, 1.7), 8).disc({12, 12}, 3.7).moved(-3.4, -3);
-    return behind.cut(front.grown(1.2)).cut(Sketch().box(5, 13, 12, 8)).add(front);
+    return behind.cut(front.grown(1.2)).cut(Sketch().box(5, 13, 12, 8)).cut(Sketch().box(13, 7.5, 5, 3)).add(front);
 }
 
 Sketch rain()
@@ -209,6 +225,12 @@ Sketch storm()
     const Sketch flash =
         Sketch().polygon({{13.6, 9.5}, {8, 17.3}, {11.4, 17.3}, {10.4, 23}, {16.2, 14.8}, {12.7, 14.8}});
     return raisedCloud().cut(flash.grown(1.2)).add(flash);
+}
+
+Sketch socket()
+{
+    Sketch plate = Sketch().box(2.5, 2.5, 19, 19, 3).cut(Sketch().disc({12, 12}, 6.8));
+    return plate.disc({9.2, 12}, 1.5).disc({14.8, 12}, 1.5).box(11, 4, 2, 3).box(11, 17, 2, 3);
 }
 
 Sketch upDown()

@@ -15,6 +15,7 @@ Sketch blindDown();
 Sketch slatsOpen();
 Sketch slatsClosed();
 Sketch awning();
+Sketch curtains();
 Sketch rollerShutter();
 Sketch window();
 Sketch intercom();
@@ -29,6 +30,7 @@ Sketch cloud();
 Sketch sunAndCloud();
 Sketch rain();
 Sketch storm();
+Sketch socket();
 Sketch upDown();
 
 /// One of `count` equal pieces of a ring, clockwise from the top.
