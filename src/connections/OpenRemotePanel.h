@@ -7,6 +7,8 @@
 
 namespace lumo {
 
+struct XmlElement;
+
 struct OpenRemoteButton {
     QString ID;
     double btnX = 0;
@@ -24,6 +26,9 @@ struct OpenRemoteScreen {
 };
 
 struct OpenRemotePanel {
+    /// From the controller's description of the panel; its buttons write through the interface `int_ID`.
+    static OpenRemotePanel read(const XmlElement& root, const QString& int_ID);
+
     std::map<QString, QStringList> c_groups;       ///< The identifiers of its screens, by escaped group name.
     std::map<QString, OpenRemoteScreen> c_screens; ///< By identifier.
 };

@@ -1,9 +1,26 @@
 #include "connections/myConnections.h"
 
+#include "connections/box/myConKNX_V2.h"
+#include "connections/myConOpenRemote.h"
+#include "connections/myConURL.h"
 #include "platform/EventLoop.h"
 #include "shell/services/Globals.h"
 
 namespace lumo {
+namespace {
+
+std::shared_ptr<InterfaceConnection> connectionFor(const InterfaceRecord& record)
+{
+    if (record.int_type == u"KNX")
+        return std::make_shared<myConKNX_V2>(record.param, record.ID);
+    if (record.int_type == u"URL")
+        return std::make_shared<myConURL>(record.ID);
+    if (record.int_type == u"openremote")
+        return std::make_shared<myConOpenRemote>(record.param, record.ID);
+    return nullptr;
+}
+
+} // namespace
 
 ConnectionRegistry myConnections;
 
@@ -16,6 +33,10 @@ void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records)
 
     for (const auto& record : records) {
         int_ID << record->ID;
+        if (const auto opened = connectionFor(*record)) {
+            opened->setAff = [this, ID = record->ID] { showStates(ID); };
+            interfaces[keyOf(record->ID)] = opened;
+        }
     }
 }
 
@@ -23,6 +44,17 @@ void ConnectionRegistry::close()
 {
     texte_ = nullptr;
     open({});
+}
+
+void ConnectionRegistry::showStates(const QString& reporter)
+{
+    QString text = reporter == u"0" ? QString() : u'(' + reporter + ") ";
+    for (const QString& ID : std::as_const(int_ID)) {
+        if (const InterfaceConnection* each = connection(ID); each && each->display_flag)
+            text += each->display_txt;
+    }
+    if (texte_)
+        texte_->setText(text);
 }
 
 void ConnectionRegistry::broadcast(void (InterfaceConnection::*operation)())
@@ -88,7 +120,7 @@ void ConnectionRegistry::sendSceneString(const QString& ID, const QString& comma
 void ConnectionRegistry::merge(StatusMerger::Merge StatusMerger::*merger, const ValueEvent& reponse,
                                const ControlParams& param, StatusControl& mc)
 {
-    if (connection(param.text(QStringLiteral("int_ID"))))
+    if (connection<myConKNX_V2>(param.text(QStringLiteral("int_ID"))))
         (mc.merger_.*merger)(reponse, param, mc.objStatus);
 }
 
