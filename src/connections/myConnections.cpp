@@ -24,12 +24,13 @@ std::shared_ptr<InterfaceConnection> connectionFor(const InterfaceRecord& record
 
 ConnectionRegistry myConnections;
 
-void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records)
+void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records, Text* texte)
 {
     broadcast(&InterfaceConnection::deleteListener);
     for (auto& [key, old] : std::exchange(interfaces, {}))
         destroyAfterEvent(std::move(old));
     int_ID.clear();
+    texte_ = texte;
 
     for (const auto& record : records) {
         int_ID << record->ID;
@@ -38,12 +39,6 @@ void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records)
             interfaces[keyOf(record->ID)] = opened;
         }
     }
-}
-
-void ConnectionRegistry::close()
-{
-    texte_ = nullptr;
-    open({});
 }
 
 void ConnectionRegistry::showStates(const QString& reporter)

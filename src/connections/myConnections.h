@@ -3,12 +3,11 @@
 #include "connections/InterfaceConnection.h"
 #include "connections/StatusControl.h"
 #include "data/store/Records.h"
+#include "platform/Text.h"
 
 #include <map>
 
 namespace lumo {
-
-class Text;
 
 /// The hub between the elements and the connections of the loaded project. There is one, `myConnections`.
 /// An interface without a connection, or whose kind does not offer an operation, does nothing and gives "".
@@ -17,9 +16,9 @@ public:
     /// Replaces all connections by those of the loaded project. Their states are written into `texte`.
     void init(Text& texte);
     /// Replaces all connections by those of the given interfaces.
-    void open(const ElemList<InterfaceRecord>& records);
-    /// Ends all connections and forgets the text field. Its owner calls this before it takes the screen down.
-    void close();
+    void open(const ElemList<InterfaceRecord>& records, Text* texte = nullptr);
+    /// Ends all connections. The root calls this before it takes the screen down.
+    void close() { open({}); }
 
     void setSleepMode();
     void clearSleepMode();
@@ -65,7 +64,7 @@ private:
 
     /// Of all interfaces in their order, also those without a connection.
     QStringList int_ID;
-    Text* texte_ = nullptr;
+    NodeRef<Text> texte_;
 };
 
 extern ConnectionRegistry myConnections;

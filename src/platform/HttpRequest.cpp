@@ -40,6 +40,22 @@ std::shared_ptr<Lane> laneFor(const QUrl& url)
     return lanes.emplace_back(lane);
 }
 
+/// A request that nobody hears of, and that takes itself away at its end.
+HttpRequest& newForgotten()
+{
+    // A device that trickles its answers for ever must not use up the app's sockets.
+    constexpr size_t mostAtOnce = 64;
+    if (forgotten.size() == mostAtOnce)
+        forgotten.pop_front();
+
+    const auto request = forgotten.emplace(forgotten.end());
+    request->silenceLimitMs = 10'000;
+    request->sizeLimit = 1024 * 1024;
+    request->onComplete = [request](const QByteArray&) { forgotten.erase(request); };
+    request->onError = [request](const HttpError&) { forgotten.erase(request); };
+    return *request;
+}
+
 bool isWebAddress(const QUrl& url)
 {
     return url.scheme() == u"http" || url.scheme() == u"https";
@@ -73,7 +89,7 @@ public:
     /// Without a content type it is a GET.
     Exchange(HttpRequest& owner, const QString& address, const QByteArray& contentType = {},
              const QByteArray& body = {})
-        : owner_(owner), address_(address),
+        : owner_(&owner), address_(address),
           silence_(
               owner.silenceLimitMs, [this] { fail(HttpError::Silence, "no answer"); }, Timer::Once)
     {
@@ -98,6 +114,12 @@ public:
             return;
         reply_->disconnect(&receiver_);
         reply_->abort();
+    }
+
+    void passTo(HttpRequest& heir)
+    {
+        owner_ = &heir;
+        silence_.restart(heir.silenceLimitMs);
     }
 
 private:
@@ -143,7 +165,7 @@ private:
         const std::weak_ptr alive = weak_from_this();
         {
             const EventScope event;
-            owner_.onOpen();
+            owner_->onOpen();
         }
         return !alive.expired();
     }
@@ -152,7 +174,7 @@ private:
     bool read()
     {
         body_ += reply_->readAll();
-        if (std::max<qint64>(body_.size(), announcedSize()) <= owner_.sizeLimit)
+        if (std::max<qint64>(body_.size(), announcedSize()) <= owner_->sizeLimit)
             return true;
         fail(HttpError::TooLarge, "answer too large");
         return false;
@@ -164,7 +186,7 @@ private:
         if (reply_->bytesAvailable() == 0 || !opened() || !read() || status() >= 300)
             return;
         const EventScope event;
-        owner_.onProgress(body_.size(), announcedSize());
+        owner_->onProgress(body_.size(), announcedSize());
     }
 
     void finished()
@@ -196,7 +218,7 @@ private:
     /// Destroys this exchange.
     HttpRequest& end()
     {
-        HttpRequest& owner = owner_;
+        HttpRequest& owner = *owner_;
         owner.cancel();
         return owner;
     }
@@ -204,7 +226,7 @@ private:
     int status() const { return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
     qint64 announcedSize() const { return reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(); }
 
-    HttpRequest& owner_;
+    HttpRequest* owner_;
     QString address_;
     Timer silence_;
     PendingWork pending_;
@@ -247,19 +269,18 @@ bool HttpRequest::running() const
     return static_cast<bool>(exchange_);
 }
 
+void HttpRequest::forget()
+{
+    if (!exchange_)
+        return;
+    HttpRequest& heir = newForgotten();
+    heir.exchange_ = std::move(exchange_);
+    heir.exchange_->passTo(heir);
+}
+
 void HttpRequest::fireAndForget(const QString& url)
 {
-    // A device that trickles its answers for ever must not use up the app's sockets.
-    constexpr size_t mostAtOnce = 64;
-    if (forgotten.size() == mostAtOnce)
-        forgotten.pop_front();
-
-    const auto request = forgotten.emplace(forgotten.end());
-    request->silenceLimitMs = 10'000;
-    request->sizeLimit = 1024 * 1024;
-    request->onComplete = [request](const QByteArray&) { forgotten.erase(request); };
-    request->onError = [request](const HttpError&) { forgotten.erase(request); };
-    request->get(url);
+    newForgotten().get(url);
 }
 
 void HttpRequest::resetSharedState()

@@ -40,6 +40,8 @@ public:
     void postXml(const QString& url, const QByteArray& document);
 
     void cancel();
+    /// Lets the running exchange go on unheard, like those of `fireAndForget`.
+    void forget();
     bool running() const;
 
     /// A GET whose answer and failure nobody hears of, and which outlives its caller.

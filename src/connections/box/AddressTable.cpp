@@ -4,9 +4,11 @@ namespace lumo {
 
 AddressTable::Hold AddressTable::hold(const QString& adr, const QString& DPT)
 {
-    Hold& type = types_[adr];
+    auto& type = types_[adr];
     if (!type)
-        type = std::make_shared<const QString>(DPT);
+        type = std::make_shared<QString>();
+    if (type->isEmpty())
+        *type = DPT;
     return type;
 }
 

@@ -14,7 +14,7 @@ public:
     /// so a late release never touches what others have registered since.
     using Hold = std::shared_ptr<const QString>;
 
-    /// An address keeps the type of its first registration.
+    /// An address keeps the first type that it is given.
     [[nodiscard]] Hold hold(const QString& adr, const QString& DPT);
 
     /// Null for an address that is not in the table. An address stays there after its last hold has gone.
@@ -25,7 +25,7 @@ public:
 
 private:
     /// The holds are the other owners of an address's type.
-    std::map<QString, Hold> types_;
+    std::map<QString, std::shared_ptr<QString>> types_;
 };
 
 } // namespace lumo
