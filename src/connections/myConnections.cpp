@@ -3,6 +3,7 @@
 #include "connections/box/myConKNX_V2.h"
 #include "connections/myConOpenRemote.h"
 #include "connections/myConURL.h"
+#include "data/store/paramVisu_AIR.h"
 #include "platform/EventLoop.h"
 #include "shell/services/Globals.h"
 
@@ -23,6 +24,11 @@ std::shared_ptr<InterfaceConnection> connectionFor(const InterfaceRecord& record
 } // namespace
 
 ConnectionRegistry myConnections;
+
+void ConnectionRegistry::init(Text& texte)
+{
+    open(Globals.paramVisu ? Globals.paramVisu->getInterfaces() : ElemList<InterfaceRecord>(), &texte);
+}
 
 void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records, Text* texte)
 {

@@ -125,7 +125,8 @@ TEST_F(BoxConnection, AnAddressIsWatchedAgainForAsLongAsAnElementHoldsIt)
 
 TEST_F(BoxConnection, ALateReleaseLeavesTheNextPageAndTheNextProjectAlone)
 {
-    for (const auto& leave : std::vector<std::function<void()>>{[] { myConnections.clearAllWatch(); }, [&] { connect(); }}) {
+    for (const auto& leave :
+         std::vector<std::function<void()>>{[] { myConnections.clearAllWatch(); }, [&] { connect(); }}) {
         Lamp released("a");
         std::optional<Lamp> destroyed("a");
         leave();
@@ -151,8 +152,11 @@ TEST_F(BoxConnection, ABurstOfReportsArrivesWholeAndInOrder)
 
 TEST_F(BoxConnection, AWriteIsBuiltFromTheElementsRecord)
 {
-    const ControlParams button{{"adr_KNX", "a,b,c"}, {"DPT_KNX", "1.001,5.001"}, {"v_send", "1,50"},
-                               {"adr_KNX_release", "r,s"}, {"v_send_release", "0"}};
+    const ControlParams button{{"adr_KNX", "a,b,c"},
+                               {"DPT_KNX", "1.001,5.001"},
+                               {"v_send", "1,50"},
+                               {"adr_KNX_release", "r,s"},
+                               {"v_send_release", "0"}};
     const struct {
         ControlParams param;
         QString valeur;
@@ -163,10 +167,19 @@ TEST_F(BoxConnection, AWriteIsBuiltFromTheElementsRecord)
         {{{"adr_KNX", "a,b"}, {"DPT_KNX", "1"}, {"dt", "-5"}}, "1", "SE a=1, b=1"},
         {button, "", "SE a=1, b=7F, c=7F"},
         {button, "release", "SE r=0, s=00"},
-        {{{"adr_KNX", "a"}, {"DPT_KNX", "1"}, {"DPT_KNX_release", "7"}, {"v_send_release", "9"}}, "release", "SE a=0009"},
-        {{{"adr_KNX", "a"}, {"DPT_KNX", "SolvarenObject_6bytes"}, {"sector", "3,1..4"}, {"Befehl", "1"},
-          {"Funktion", "9"}, {"Priority", "2"}}, "50", "SE a=0504497F0000, a=0604497F0000"},
-        {{{"adr_KNX", "a"}, {"DPT_KNX", "Solvaren_GLT-Cmd"}, {"OT", "1"}, {"BT", "5"}, {"Funktion", "10"}}, "50",
+        {{{"adr_KNX", "a"}, {"DPT_KNX", "1"}, {"DPT_KNX_release", "7"}, {"v_send_release", "9"}},
+         "release",
+         "SE a=0009"},
+        {{{"adr_KNX", "a"},
+          {"DPT_KNX", "SolvarenObject_6bytes"},
+          {"sector", "3,1..4"},
+          {"Befehl", "1"},
+          {"Funktion", "9"},
+          {"Priority", "2"}},
+         "50",
+         "SE a=0504497F0000, a=0604497F0000"},
+        {{{"adr_KNX", "a"}, {"DPT_KNX", "Solvaren_GLT-Cmd"}, {"OT", "1"}, {"BT", "5"}, {"Funktion", "10"}},
+         "50",
          "SE a=850A7F00"},
         {{{"adr_KNX", "a,null,,d"}, {"DPT_KNX", "19,1"}}, "1", "SE d=1"},
         {{{"adr_KNX", "a"}, {"DPT_KNX", "5.001"}, {"v_send", "50"}}, "release", ""},
@@ -176,7 +189,8 @@ TEST_F(BoxConnection, AWriteIsBuiltFromTheElementsRecord)
     for (const auto& [param, valeur, command] : cases) {
         EXPECT_EQ(write(param, valeur), command);
         QStringList lines;
-        for (const QString& item : command.startsWith("SE ") ? command.mid(3).remove("[300],").split(", ") : QStringList())
+        for (const QString& item :
+             command.startsWith("SE ") ? command.mid(3).remove("[300],").split(", ") : QStringList())
             lines << "SE " + item;
         EXPECT_EQ(newLines(400), lines);
     }

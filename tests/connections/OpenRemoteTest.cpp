@@ -43,8 +43,11 @@ protected:
         return *myConnections.connection<myConOpenRemote>("3");
     }
 
-    ControlParams param{{"ip", "local"}, {"port", QString::number(box.httpPort())}, {"request_id_list", "/list"},
-                        {"request_panel", "/panel/"}, {"send_cmd", "/control/"}};
+    ControlParams param{{"ip", "local"},
+                        {"port", QString::number(box.httpPort())},
+                        {"request_id_list", "/list"},
+                        {"request_panel", "/panel/"},
+                        {"send_cmd", "/control/"}};
 };
 
 TEST_F(OpenRemote, LoadsThePanelsInTurnAndSkipsThoseThatFail)
@@ -69,14 +72,21 @@ TEST_F(OpenRemote, ButtonsTakeTheirPlaceFromTheLayoutAndTheirLookFromTheImageNam
     const auto look = [](const OpenRemoteButton& b) { return std::tuple(b.ID, b.btnX, b.btnY, b.center, b.typ); };
 
     EXPECT_EQ(look(buttons[0]), std::tuple("17", 40, 60, false, "Big_Left"));
-    EXPECT_EQ(buttons[0].param.entries(),
-              (ControlParams::Map{{"int_ID", "3"}, {"ID", "17"}, {"cmd_typ", "std"}, {"hasControlCommand", "true"},
-                                  {"dt_repeat", "500"}, {"txt", "Volume up"}}));
+    EXPECT_EQ(buttons[0].param.entries(), (ControlParams::Map{{"int_ID", "3"},
+                                                              {"ID", "17"},
+                                                              {"cmd_typ", "std"},
+                                                              {"hasControlCommand", "true"},
+                                                              {"dt_repeat", "500"},
+                                                              {"txt", "Volume up"}}));
     EXPECT_EQ(look(buttons[1]), std::tuple("18", 40, 60, false, ""));
     EXPECT_EQ(look(buttons[2]), std::tuple("19", 260, 150, true, "Lamp"));
-    EXPECT_EQ(buttons[2].param.entries(),
-              (ControlParams::Map{{"int_ID", "3"}, {"ID", "19"}, {"cmd_typ", "std"}, {"hasControlCommand", "false"},
-                                  {"symbol", "12"}, {"nav_toScreen", "6"}, {"nav_toGroup", "2"}}));
+    EXPECT_EQ(buttons[2].param.entries(), (ControlParams::Map{{"int_ID", "3"},
+                                                              {"ID", "19"},
+                                                              {"cmd_typ", "std"},
+                                                              {"hasControlCommand", "false"},
+                                                              {"symbol", "12"},
+                                                              {"nav_toScreen", "6"},
+                                                              {"nav_toGroup", "2"}}));
     EXPECT_EQ(look(attic.c_screens.at("6").buttons.at(0)), std::tuple("20", 0, 0, true, ""));
 }
 

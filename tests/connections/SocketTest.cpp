@@ -158,7 +158,8 @@ TEST_F(Socket, TracesOnlyWhenSwitchedOn)
     EXPECT_THAT(trace, IsEmpty());
     Globals.viewSocketKNXTrace = true;
     newLines(5'000);
-    EXPECT_THAT(trace, ElementsAre("127.0.0.1 : KNX socket : send TE", "127.0.0.1 : KNX -> TE", "127.0.0.1 : KNX <- aE"));
+    EXPECT_THAT(trace,
+                ElementsAre("127.0.0.1 : KNX socket : send TE", "127.0.0.1 : KNX -> TE", "127.0.0.1 : KNX <- aE"));
 }
 
 } // namespace

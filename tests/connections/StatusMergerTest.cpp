@@ -31,9 +31,11 @@ struct Element {
 TEST(StatusMerger, ALightShowsTheMeanOfTheAddressesThatHaveANumber)
 {
     for (const ControlParams& param :
-         {ControlParams{{"adr_KNX_status", "a,b"}},
-          ControlParams{{"adr_KNX_status", "x"}, {"adr_KNX_status_1", "a,a"}, {"adr_KNX_status_2", "b"},
-                        {"adr_KNX_status_3", ""}, {"adr_KNX_status_4", "x"}}}) {
+         {ControlParams{{"adr_KNX_status", "a,b"}}, ControlParams{{"adr_KNX_status", "x"},
+                                                                  {"adr_KNX_status_1", "a,a"},
+                                                                  {"adr_KNX_status_2", "b"},
+                                                                  {"adr_KNX_status_3", ""},
+                                                                  {"adr_KNX_status_4", "x"}}}) {
         Element light{&StatusMerger::setStatusLight, param};
         EXPECT_FALSE(isNumber(light.hears("x", 7).valeur));
         EXPECT_EQ(light.hears("a", 100).valeur, 100);
@@ -175,8 +177,11 @@ TEST(StatusMerger, AnIconIsOnWhileAnyAddressReportsItsActiveValue)
     EXPECT_TRUE(icon.hears("a", 0).etat);
     EXPECT_FALSE(icon.hears("c", 0).etat);
 
-    for (const auto& [meaning, bits] :
-         {std::pair{"security", 0x80}, {"defekt", 0x1800}, {"bedienung", 0x600}, {"automatiksperre", 0x100}, {"?", 0}}) {
+    for (const auto& [meaning, bits] : {std::pair{"security", 0x80},
+                                        {"defekt", 0x1800},
+                                        {"bedienung", 0x600},
+                                        {"automatiksperre", 0x100},
+                                        {"?", 0}}) {
         Element blinds{&StatusMerger::setStatusStIcon,
                        {{"statusType", "Solvaren_GLT-Object"}, {"as_KNX_status", meaning}, {"adr_KNX_status_1", "a"}}};
         for (int bit = 1; bit <= 0x8000; bit <<= 1) {
@@ -188,9 +193,10 @@ TEST(StatusMerger, AnIconIsOnWhileAnyAddressReportsItsActiveValue)
 
 TEST(StatusMerger, OrdinaryAddressesBlockAloneAndBlindObjectsOnlyTogether)
 {
-    for (const auto merge : {&StatusMerger::setStatusBasic, &StatusMerger::setStatusLight, &StatusMerger::setStatusSlider,
-                             &StatusMerger::setStatusRGB, &StatusMerger::setStatusBlind, &StatusMerger::setStatusAC,
-                             &StatusMerger::setStatusVentil, &StatusMerger::setStatusBtnCmd}) {
+    for (const auto merge :
+         {&StatusMerger::setStatusBasic, &StatusMerger::setStatusLight, &StatusMerger::setStatusSlider,
+          &StatusMerger::setStatusRGB, &StatusMerger::setStatusBlind, &StatusMerger::setStatusAC,
+          &StatusMerger::setStatusVentil, &StatusMerger::setStatusBtnCmd}) {
         Element element{merge,
                         {{"adr_KNX_blocking", "wind,never,blind1,blind2"},
                          {"DPT_KNX_blocking", "1.001,1.001,Solvaren_GLT-Object"},

@@ -54,8 +54,13 @@ TEST_F(UrlConnection, SteersACameraWhosePasswordIsFullOfDelimiters)
         return box::Reply();
     });
     myConnections.sendValue("2",
-                            {{"Manufacture", "axis"}, {"IP", box::Box::host}, {"port", QString::number(box.httpPort())},
-                             {"conTyp", "user_pwd"}, {"username", "o@wner"}, {"pwd", password}, {"function", "move"}},
+                            {{"Manufacture", "axis"},
+                             {"IP", box::Box::host},
+                             {"port", QString::number(box.httpPort())},
+                             {"conTyp", "user_pwd"},
+                             {"username", "o@wner"},
+                             {"pwd", password},
+                             {"function", "move"}},
                             "-25,40");
     sandbox.settle();
     EXPECT_EQ(steered, 1);

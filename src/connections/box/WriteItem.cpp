@@ -20,11 +20,21 @@ void append(WriteItems& items, const QString& adr, const WriteRecord& value, con
 WriteRecord commandFields(const ControlParams& record)
 {
     using W = WriteRecord;
-    static constexpr std::pair<const char*, double W::*> fields[] = {
-        {"Befehl", &W::Befehl}, {"Funktion", &W::Funktion}, {"Priority", &W::Priority},
-        {"Automatiksperre", &W::Automatiksperre}, {"DT", &W::DT}, {"BP", &W::BP}, {"Pos", &W::Pos}, {"Slat", &W::Slat},
-        {"P2", &W::P2}, {"P3", &W::P3}, {"P4", &W::P4}, {"OT", &W::OT}, {"BT", &W::BT}, {"Arg1", &W::Arg1},
-        {"Arg2", &W::Arg2}};
+    static constexpr std::pair<const char*, double W::*> fields[] = {{"Befehl", &W::Befehl},
+                                                                     {"Funktion", &W::Funktion},
+                                                                     {"Priority", &W::Priority},
+                                                                     {"Automatiksperre", &W::Automatiksperre},
+                                                                     {"DT", &W::DT},
+                                                                     {"BP", &W::BP},
+                                                                     {"Pos", &W::Pos},
+                                                                     {"Slat", &W::Slat},
+                                                                     {"P2", &W::P2},
+                                                                     {"P3", &W::P3},
+                                                                     {"P4", &W::P4},
+                                                                     {"OT", &W::OT},
+                                                                     {"BT", &W::BT},
+                                                                     {"Arg1", &W::Arg1},
+                                                                     {"Arg2", &W::Arg2}};
     WriteRecord value;
     for (const auto& [key, field] : fields)
         value.*field = record.number(key);

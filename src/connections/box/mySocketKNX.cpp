@@ -22,8 +22,10 @@ int periodOr(double period, int fallback)
 
 mySocketKNX::mySocketKNX(const QString& host, int tcpPort, QString hello, double dtWatchdog, double dtAutoTest)
     : hostName(hostOrBox(host)), port(tcpPort), annonce(std::move(hello)),
-      TimerReconnect(periodOr(dtWatchdog, defaultWatchdog), [this] { reconnect(); }, Timer::Once),
-      TimerWatchdog(TimerReconnect.period(), [this] { f_timerWatchdog(); }, Timer::Once),
+      TimerReconnect(
+          periodOr(dtWatchdog, defaultWatchdog), [this] { reconnect(); }, Timer::Once),
+      TimerWatchdog(
+          TimerReconnect.period(), [this] { f_timerWatchdog(); }, Timer::Once),
       TimerAutoTest(periodOr(dtAutoTest, defaultAutoTest), [this] { send(stringAutoTest); })
 {
     socket_.onConnected = [this] { connectHandler(); };
