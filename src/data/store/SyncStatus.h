@@ -24,6 +24,9 @@ inline bool isFinal(SyncStatus status)
     return status >= SyncStatus::Done;
 }
 
+/// The report as the user reads it, in the current language.
+QString statusText(SyncStatus status, const QString& detail);
+
 using SyncStatusSlot = CallbackSlot<SyncStatus, const QString&>;
 
 } // namespace lumo
