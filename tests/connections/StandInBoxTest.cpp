@@ -81,6 +81,27 @@ TEST_F(StandInBox, ReportsWatchedAddressesAndSpacesABracketedWrite)
     EXPECT_EQ(box.writes().size(), 2);
 }
 
+TEST_F(StandInBox, SplitsItsBytesAndComesBackOnTheSamePortAfterRefusing)
+{
+    QTcpSocket panel;
+    box.line().setFault(LineFault::Refuse);
+    panel.connectToHost(Box::host, box.linePort());
+    EXPECT_FALSE(panel.waitForConnected());
+
+    box.line().setFault(LineFault::None);
+    box.line().splitEvery(5);
+    open(panel, box.linePort());
+    QByteArrayList reads;
+    QObject::connect(&panel, &QTcpSocket::readyRead, [&] { reads << panel.readAll(); });
+    exchange(panel, "CH visu_basic,NUVP/0.1\n");
+    EXPECT_EQ(reads.join('|'), "aH NU|VP/0.|1\n");
+
+    box.line().setFault(LineFault::Close);
+    exchange(panel, "TE\n");
+    EXPECT_EQ(panel.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(box.line().openConnections(), 0);
+}
+
 TEST_F(StandInBox, BlindsTravelOnTheClockUnlessTheWindBlocksThem)
 {
     const Function& door = box.project().function("Living room", "Terrace door");

@@ -123,6 +123,33 @@ Function& addColourLight(Group& group, const QString& name, Colour colour, bool 
     return light;
 }
 
+Function& addWhiteAndColourStrip(Group& group, const QString& name, Colour colour, double white)
+{
+    Function& light = group.function(name);
+    const Point power = light.point("switch", "1.001");
+    const std::vector channels = {
+        addChannel(light, "red", "5.001", colour[0]), addChannel(light, "green", "5.001", colour[1]),
+        addChannel(light, "blue", "5.001", colour[2]), addChannel(light, "white", "5.001", white)};
+    Params keys;
+    std::vector<Point> levels;
+    for (const auto suffix : {"_R", "_G", "_B", "_W"}) {
+        const Channel& channel = channels[levels.size()];
+        keys += addresses(suffix, {channel.command});
+        levels.push_back(channel.status);
+    }
+    simulatePower(light, power, levels);
+    const Params status = showsEach(levels) + Params{{"RGB_Type", "RGBW"}};
+    light.params = writes(power) + status + Params{{"statusType", "rgb_color"}};
+
+    const Params scale = range(0, 100, 1, "%");
+    Panel& panel = titledPanel(light);
+    panel.group("sliderGroup")
+        .control("RGB", leftColumn, 235, keys + status + scale + sliderKeys("Light"))
+        .control("Light", rightColumn, 235, channels.back().keys() + scale + sliderKeys("White"));
+    addOnOffLine(panel, 468, power);
+    return light;
+}
+
 void furnishLights(Project& house)
 {
     addDimmer(lights(house, "Studio"), "Track lights", 0);
@@ -151,6 +178,7 @@ void furnishLights(Project& house)
     addDimmer(lights(house, "Kitchen"), "Island", 40);
     addDimmer(lights(house, "Dining room"), "Pendant", 20);
     addSwitch(lights(house, "Dining room"), "Cabinet", false);
+    addWhiteAndColourStrip(lights(house, "Dining room"), "Sideboard", {60, 20, 0}, 40);
     addSwitch(lights(house, "Hall"), "Ceiling", false);
     addSwitch(lights(house, "Hall"), "Stairs", true);
     addSwitch(lights(house, "Terrace"), "Wall lanterns", false);

@@ -16,6 +16,8 @@ Function& addDimmer(Group& group, const QString& name, double brightness);
 /// Addresses: "switch"; "red", "green", "blue", each with its " status"; "colour" takes all three at once. The panel
 /// has the wheel and a brightness slider, which write the single channels unless the light is `packed`.
 Function& addColourLight(Group& group, const QString& name, Colour colour, bool packed = false);
+/// Addresses: "switch"; "red", "green", "blue", "white", each with its " status". The panel has two vertical sliders.
+Function& addWhiteAndColourStrip(Group& group, const QString& name, Colour colour, double white);
 
 void furnishLights(Project& house);
 
