@@ -1,0 +1,80 @@
+#include "navigation/myCategorie.h"
+
+#include "navigation/Categories.h"
+#include "platform/Numbers.h"
+#include "shell/services/Drawing.h"
+#include "shell/services/Globals.h"
+#include "shell/services/Txt.h"
+#include "shell/services/codeCouleur.h"
+#include "shell/services/myCategorieLogo.h"
+
+#include <algorithm>
+
+namespace lumo {
+namespace {
+
+/// As shares of the tile's size.
+struct Proportions {
+    double card;
+    double lift;
+    double gutter;
+};
+constexpr Proportions inGrid{.card = 0.68, .lift = 0.085, .gutter = 0.04};
+// The strip lies a little below the middle of the bottom bar; the lift puts the cards back there.
+constexpr Proportions inStrip{.card = 0.87, .lift = 0.062, .gutter = 0};
+
+} // namespace
+
+myCategorie::myCategorie(std::shared_ptr<ThemeRecord> record, int index)
+    : param(std::move(record)), ID(param->ID), n(index), mcOmbre(addPart<Shape>("mcOmbre")),
+      mcFond(addPart<Shape>("mcFond")), mcEffet(addPart<Shape>("mcEffet")),
+      mcExt(addPart<Shape>("mcExt", QPainterPath(), Stroke{0.35})), mcSymbol(addPart<myCategorieLogo>("mcSymbol")),
+      name_(addLabel(*this, "mcTxt", {}, {.align = Align::centre})), mcZn2(addPart<Zone>("mcZn2")),
+      mcZn(addPart<Zone>("mcZn"))
+{
+    mcSymbol.show(param->param.number("logo"));
+    setOpacity(categoryOpacity(*param));
+    setColor(State::unselect);
+    mcZn.onPress = [this] { f_onPress(); };
+    myCategorie::setText();
+    Globals.addLangElem(*this);
+}
+
+void myCategorie::resize(double size, bool named)
+{
+    const Proportions& shares = named ? inGrid : inStrip;
+    const double side = size * shares.card;
+    const QRectF card = centredRect(side, side).translated(0, -size * shares.lift);
+    const double radius = side * 0.18;
+
+    mcOmbre.setPath(lowerLip(card, radius, Look::lipDepth));
+    mcFond.setPath(roundedRect(card, radius));
+    mcEffet.setPath(lowerLip(card.translated(0, -1.5), radius, 1.5) *
+                    QTransform(1, 0, 0, -1, 0, 2 * card.center().y()));
+    mcExt.setPath(mcFond.path());
+    mcSymbol.setPosition(card.center());
+    mcSymbol.setScale(side * 0.52 / mySymbol::defaultSize);
+
+    TextStyle style = name_.style();
+    style.size = std::clamp(roundToInt(size * 0.09), Look::smallText, Look::headingText);
+    name_.setStyle(style);
+    name_.setBox({-size * 0.48, size * 0.29, size * 0.96, size * 0.15});
+    name_.parent()->setVisible(named);
+
+    const double zone = size * (1 - 2 * shares.gutter);
+    mcZn2.setRect(centredRect(size, size));
+    mcZn.setRect(centredRect(zone, zone));
+}
+
+void myCategorie::setColor(State state)
+{
+    select = state == State::select;
+    codeCouleur.setColorCategorie(*this, state);
+}
+
+void myCategorie::setText()
+{
+    name_.setText(Txt.testText(param->nom));
+}
+
+} // namespace lumo
