@@ -64,15 +64,19 @@ Sandbox::~Sandbox()
 
 void Sandbox::resetSharedState()
 {
+    {
+        const EventScope event;
+        Globals.mcNotConnected = nullptr;
+        myConnections.close();
+        SaveDialog::dismiss();
+        Globals = {};
+        Globals.viewTraceSyncroDB = false;
+        Txt = {};
+        codeCouleur = {};
+    }
+    // Last, because an owner that has just gone may have left a save running.
     const EventScope event;
-    Globals.mcNotConnected = nullptr;
-    myConnections.close();
     HttpRequest::resetSharedState();
-    SaveDialog::dismiss();
-    Globals = {};
-    Globals.viewTraceSyncroDB = false;
-    Txt = {};
-    codeCouleur = {};
 }
 
 void Sandbox::settle()
