@@ -197,8 +197,8 @@ private:
             return fail(HttpError::Security, "not a safe address");
         if (status() >= 300)
             return fail(HttpError::Status, QString("status %1").arg(status()));
-        // Qt's own error texts quote the whole address.
-        if (error != QNetworkReply::NoError)
+        // Qt's own error texts quote the whole address. It may end an endless redirect with neither error nor status.
+        if (error != QNetworkReply::NoError || status() < 200)
             return fail(HttpError::Io, QString("network error %1").arg(error));
         if (!opened() || !read())
             return;

@@ -55,10 +55,11 @@ bool readRoot(QXmlStreamReader& reader, XmlElement& root)
 {
     std::vector<XmlElement*> open;
     QString lastName;
+    size_t elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (open.size() == XmlDocument::maxDepth)
+            if (open.size() == XmlDocument::maxDepth || ++elements > XmlDocument::maxElements)
                 return false;
             open.push_back(open.empty() ? &root : &open.back()->children.emplace_back());
             readStartTag(reader, *open.back(), lastName);

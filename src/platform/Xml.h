@@ -45,9 +45,10 @@ struct XmlDocument {
     enum Kind {
         Rooted,
         NoMarkup,  ///< Empty, or plain text.
-        Malformed, ///< Also a document that is nested too deeply or declares entities.
+        Malformed, ///< Also a document that is too deep or too large, or declares entities.
     };
     static constexpr size_t maxDepth = 200;
+    static constexpr size_t maxElements = 2'000'000;
 
     /// Touches no shared state, so a large answer can be parsed in a `BackgroundJob`.
     static XmlDocument parse(const QByteArray& bytes);
