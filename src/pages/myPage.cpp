@@ -1,0 +1,132 @@
+#include "pages/myPage.h"
+
+#include "connections/myConnections.h"
+#include "pages/myLogoCategorie.h"
+#include "pages/panel/myCmd.h"
+#include "shell/services/Txt.h"
+#include "shell/services/codeCouleur.h"
+
+namespace lumo {
+namespace {
+
+constexpr double portraitElementScale = 1.5;
+/// What a panel that fills the screen leaves free, both sides together.
+constexpr double panelMargins = 20;
+
+double panelScale()
+{
+    if (!Globals.displayPortrait)
+        return 1;
+    return std::min((Globals.stage_width - panelMargins) / Globals.cmd_width_small,
+                    (Globals.stage_height - 2 * Globals.barre_bas_h - panelMargins) / myCmdFond::cardHeight);
+}
+
+} // namespace
+
+myPage::myPage(double h, double w)
+    : logo_(addPart<myLogoCategorie>("logo")), content_(addPart<PageContent>("content", QSizeF(w, h))),
+      panelLayer_(addPart("panels")),
+      backdrop_(panelLayer_.addPart<Shape>("backdrop", QRectF(0, -h / 2, w, h), codeCouleur.c_base)),
+      cmd_Function(panelLayer_.add<myCmd>(w, panelScale()))
+{
+    if (Globals.displayPortrait)
+        Globals.page_elem_scale = portraitElementScale;
+    logo_.setPosition(w - myLogoCategorie::size / 2, h / 2 - 30);
+    logo_.setVisible(false);
+    panelLayer_.setY(h / 2);
+    panelLayer_.setMask(QRectF(0, 0, w, h));
+    backdrop_.setVisible(false);
+
+    cmd_Function.f_closed = [this] {
+        content_.unselectAll();
+        backdrop_.setVisible(false);
+    };
+    tapRules_.openPanel = [this](PageTile& tile) { openPanel(tile); };
+    tapRules_.openWidePanel = [this](PageTile& tile) { openWidePanel(tile); };
+    tapRules_.closePanels = [this] { closePanel(); };
+}
+
+void myPage::init(const ThemeRecord& record)
+{
+    category_ = record;
+    closePanel();
+    TapRules::clearSelection();
+
+    removeElem();
+    if (const PageKind* kind = pageKindOf(category_.param.text("type")))
+        build(*kind);
+    myConnections.sendWatchList();
+    Globals.addLangElem(*this);
+}
+
+void myPage::removePage()
+{
+    removeElem();
+    cmd_Function.removeElem();
+    Globals.deleteLangElem(*this);
+}
+
+void myPage::removeElem()
+{
+    content_.clear();
+    myConnections.clearAllWatch();
+    logo_.setVisible(false);
+}
+
+void myPage::setText()
+{
+    logo_.caption.setText(Txt.testText(category_.nom));
+}
+
+void myPage::build(const PageKind& kind)
+{
+    tapRules_.setRule(kind.tapRule);
+    Globals.Scene_Type = kind.Scene_Type.value_or(Globals.Scene_Type);
+    content_.setScale(kind.scale ? *kind.scale * Globals.page_elem_scale : 1);
+    if (kind.builder)
+        buildTiles(kind);
+    else
+        content_.setPosition(0, 0);
+}
+
+void myPage::buildTiles(const PageKind& kind)
+{
+    const QString type = category_.param.text("type");
+    kind.builder(content_, pageListOf(category_, page_type), [&](const PageRecord& function) {
+        return kind.makeTile({type, function, cmd_Function});
+    });
+    showLogo();
+    if (kind.autoOpen && !Globals.displayPortrait && !content_.tiles().empty())
+        openPanel(*content_.tiles().front());
+}
+
+void myPage::showLogo()
+{
+    logo_.mcSymbol.show(category_.param.number("logo"));
+    setText();
+    logo_.setVisible(!Globals.displayPortrait);
+}
+
+void myPage::openPanel(PageTile& tile)
+{
+    tile.setColor(State::select);
+    Globals.ID_Fonction = tile.ID;
+    cmd_Function.initCmd(tile.param_cmd);
+    backdrop_.setVisible(Globals.displayPortrait);
+}
+
+void myPage::openWidePanel(PageTile& tile)
+{
+    tile.setColor(State::select);
+    cmd_Function.initCmd(tile.param_cmd, Globals.stage_width - panelMargins, true);
+}
+
+void myPage::closePanel()
+{
+    cmd_Function.f_close();
+    // A panel that had not begun to show closes without a word.
+    if (!cmd_Function.visible())
+        backdrop_.setVisible(false);
+}
+
+} // namespace lumo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Shape.h"
+
+namespace lumo {
+
+/// The bar of a light tile: the thin track `mcFond` and the thick `mcStatusDisplay`, whose x is where it ends.
+/// The origin is its middle.
+class StatusBar : public Node {
+public:
+    static constexpr double length = 180;
+
+    StatusBar();
+
+    /// From 0 (off) to 1 (full); anything beyond shows as the nearer end. NaN hides the bar.
+    void show(double share);
+
+private:
+    void draw(double share);
+
+    Shape& mcFond;
+    Shape& mcStatusDisplay;
+    double share_ = 0;
+};
+
+} // namespace lumo
