@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -13,5 +13,18 @@ struct DeleteLater {
 
 template <class Object>
 using LateDeleted = std::unique_ptr<Object, DeleteLater>;
+
+/// Has `release` let go of static objects while Qt is still there to delete them. Repeating this changes nothing.
+template <void (*release)()>
+void releaseWithApplication()
+{
+    [[maybe_unused]] static const bool registered = [] {
+        qAddPostRoutine([] {
+            release();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        return true;
+    }();
+}
 
 } // namespace lumo

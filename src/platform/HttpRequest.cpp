@@ -7,7 +7,6 @@
 #include "platform/Loopback.h"
 #include "platform/Trace.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -30,7 +29,7 @@ std::list<HttpRequest> forgotten;
 
 std::shared_ptr<Lane> laneFor(const QUrl& url)
 {
-    [[maybe_unused]] static const bool endsWithTheApplication = (qAddPostRoutine(HttpRequest::resetSharedState), true);
+    releaseWithApplication<HttpRequest::resetSharedState>();
     for (const auto& lane : lanes) {
         if (lane->login == url.userInfo() && lane.use_count() <= Lane::width)
             return lane;

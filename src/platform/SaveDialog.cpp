@@ -4,7 +4,6 @@
 #include "platform/Storage.h"
 #include "platform/Trace.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -15,7 +14,7 @@ LateDeleted<QFileDialog> dialog;
 
 void open(const QString& path, const QByteArray& bytes)
 {
-    [[maybe_unused]] static const bool endsWithTheApplication = (qAddPostRoutine(SaveDialog::dismiss), true);
+    releaseWithApplication<SaveDialog::dismiss>();
     SaveDialog::dismiss();
     const QFileInfo file(path);
     dialog.reset(std::make_unique<QFileDialog>(nullptr, QString(), file.path()).release());

@@ -1,5 +1,6 @@
 #include "platform/Xml.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -51,7 +52,13 @@ void readStartTag(const QXmlStreamReader& reader, XmlElement& element, const QSt
         element.attributes.push_back({attribute.qualifiedName().toString(), attribute.value().toString()});
 }
 
-bool readRoot(QXmlStreamReader& reader, XmlElement& root)
+void dropIndentation(XmlElement& element)
+{
+    if (!element.children.empty() && QStringView(element.text).trimmed().isEmpty())
+        element.text.clear();
+}
+
+bool readRoot(QXmlStreamReader& reader, XmlElement& root, const XmlDocument::Visitor& visit)
 {
     std::vector<XmlElement*> open;
     QString lastName;
@@ -66,7 +73,12 @@ bool readRoot(QXmlStreamReader& reader, XmlElement& root)
             lastName = open.back()->name;
             break;
         case QXmlStreamReader::EndElement:
+            dropIndentation(*open.back());
             open.pop_back();
+            if (visit && open.size() == 1) {
+                visit(root.children.back());
+                root.children.pop_back();
+            }
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty())
@@ -81,14 +93,6 @@ bool readRoot(QXmlStreamReader& reader, XmlElement& root)
         }
     }
     return !reader.hasError();
-}
-
-void dropIndentation(XmlElement& element)
-{
-    if (!element.children.empty() && QStringView(element.text).trimmed().isEmpty())
-        element.text.clear();
-    for (XmlElement& child : element.children)
-        dropIndentation(child);
 }
 
 } // namespace
@@ -141,18 +145,21 @@ bool isXmlName(QStringView text)
     return name.match(text.toString()).hasMatch();
 }
 
-XmlDocument XmlDocument::parse(const QByteArray& bytes)
+XmlDocument XmlDocument::parse(const QByteArray& bytes, const Visitor& visit)
 {
     if (!bytes.contains('<'))
         return {NoMarkup};
 
     // Server scripts often print a blank line before the declaration.
-    QXmlStreamReader reader(QChar::isSpace(uchar(bytes.front())) ? bytes.trimmed() : bytes);
+    QByteArray markup = QChar::isSpace(uchar(bytes.front())) ? bytes.trimmed() : bytes;
+    // From a device the reader decodes piece by piece, not the whole at once.
+    QBuffer device(&markup);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
     XmlDocument document{Rooted};
-    if (!readRoot(reader, document.root))
+    if (!readRoot(reader, document.root, visit))
         return {Malformed};
-    dropIndentation(document.root);
     return document;
 }
 

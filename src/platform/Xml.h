@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace lumo {
@@ -47,11 +48,13 @@ struct XmlDocument {
         NoMarkup,  ///< Empty, or plain text.
         Malformed, ///< Also a document that is too deep or too large, or declares entities.
     };
+    using Visitor = std::function<void(const XmlElement&)>;
     static constexpr size_t maxDepth = 200;
     static constexpr size_t maxElements = 2'000'000;
 
     /// Touches no shared state, so a large answer can be parsed in a `BackgroundJob`.
-    static XmlDocument parse(const QByteArray& bytes);
+    /// With a visitor, the root's children are handed to it one by one instead of being kept.
+    static XmlDocument parse(const QByteArray& bytes, const Visitor& visit = {});
 
     Kind kind = NoMarkup;
     XmlElement root; ///< Nameless and empty unless the document is `Rooted`.

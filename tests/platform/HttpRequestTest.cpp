@@ -106,7 +106,7 @@ TEST_F(HttpRequestTest, OnlyPermittedWebAddressesAreVisitedAlsoBehindARedirect)
         {box.url("/x").replace(box.host, "localhost"), HttpError::Io},
     };
     for (const auto& [target, outcome] : targets) {
-        box.http().serve("/moved", {.body = "moved", .status = 302, .headers = {{"Location", target.toUtf8()}}});
+        box.http().serve("/moved", {.status = 302, .headers = {{"Location", target.toUtf8()}}});
         EXPECT_EQ(get(target), outcome) << target.toStdString();
         EXPECT_EQ(get(box.url("/moved")), outcome) << target.toStdString();
     }

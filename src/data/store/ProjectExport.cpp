@@ -7,22 +7,29 @@ namespace lumo {
 
 std::optional<ProjectExport> ProjectExport::parse(const QByteArray& answer)
 {
-    const XmlDocument document = XmlDocument::parse(answer);
-    if (document.kind != XmlDocument::Rooted)
+    ProjectExport result;
+    std::optional<double> announced;
+    QByteArray drops;
+    QByteArray creates;
+    QByteArray inserts;
+    inserts.reserve(answer.size());
+    const auto take = [&](const XmlElement& element) {
+        if (element.name == u"requete_insert")
+            inserts.append(element.text.toUtf8()).append('\0');
+        else if (element.name == u"requete_create")
+            creates.append(element.text.toUtf8()).append('\0');
+        else if (element.name == u"requete_drop")
+            drops.append(element.text.toUtf8()).append('\0');
+        else if (element.name == u"access" && !result.access)
+            result.access = element.text.trimmed();
+        else if (element.name == u"nbr_requete" && !announced)
+            announced = toNumber(element.text);
+    };
+    if (XmlDocument::parse(answer, take).kind != XmlDocument::Rooted)
         return std::nullopt;
 
-    ProjectExport result;
-    if (const XmlElement* access = document.root.child(u"access"))
-        result.access = access->text.trimmed();
-    for (const QStringView kind : {u"requete_drop", u"requete_create", u"requete_insert"}) {
-        for (const XmlElement& element : document.root.children) {
-            if (element.name == kind)
-                result.statements << element.text.toUtf8();
-        }
-    }
-    const XmlElement* total = document.root.child(u"nbr_requete");
-    const double announced = total ? toNumber(total->text) : NaN;
-    result.nbr_requete = announced >= 1 ? announced : static_cast<double>(result.statements.size());
+    result.statements = std::move(inserts.prepend(drops + creates));
+    result.nbr_requete = announced >= 1.0 ? *announced : static_cast<double>(result.statements.count('\0'));
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayList>
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,8 +15,8 @@ struct ProjectExport {
     std::optional<QString> access;
     /// The number of statements that the box announces, or else the number that it sent.
     double nbr_requete = 0;
-    /// In the order of their replay: the drops, the creates, the inserts.
-    QByteArrayList statements;
+    /// In the order of their replay: the drops, the creates, the inserts. Each is UTF-8 and ends with a zero byte.
+    QByteArray statements;
 };
 
 } // namespace lumo

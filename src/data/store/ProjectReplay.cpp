@@ -30,7 +30,7 @@ bool isDamaged(const QString& path)
 /// The side of the replay that works on the file. The main thread looks at it only between two steps.
 class ProjectReplay::Transaction {
 public:
-    Transaction(QString path, QByteArrayList statements) : path_(std::move(path)), statements_(std::move(statements)) {}
+    Transaction(QString path, QByteArray statements) : path_(std::move(path)), statements_(std::move(statements)) {}
 
     /// Answers what went wrong, if anything; the transaction is then rolled back and the file closed.
     std::optional<QString> perform(void (Transaction::*step)())
@@ -70,8 +70,11 @@ public:
 
     void runSlice()
     {
-        for (const double end = Clock::stopwatch() + sliceMs; !exhausted() && Clock::stopwatch() < end; ++completed_)
-            database_->execute(std::exchange(statements_[completed_], {}));
+        for (const double end = Clock::stopwatch() + sliceMs; !exhausted() && Clock::stopwatch() < end; ++completed_) {
+            const char* statement = statements_.constData() + position_;
+            database_->execute(statement);
+            position_ += qstrlen(statement) + 1;
+        }
     }
 
     void commit()
@@ -83,14 +86,15 @@ public:
 
     /// Negative until the transaction has begun.
     qsizetype completed() const { return completed_; }
-    bool exhausted() const { return completed_ == statements_.size(); }
+    bool exhausted() const { return position_ == statements_.size(); }
 
 private:
     QString path_;
-    QByteArrayList statements_;
+    QByteArray statements_;
     std::mutex busy_;
     std::atomic<bool> abandoned_ = false;
     std::optional<SqlDatabase> database_;
+    qsizetype position_ = 0;
     qsizetype completed_ = -1;
 };
 

@@ -174,10 +174,10 @@ SqlStatement SqlDatabase::query(const QString& sql, const SqlValues& values)
     return statement;
 }
 
-void SqlDatabase::execute(const QByteArray& sql)
+void SqlDatabase::execute(const char* sql)
 {
-    for (const char* rest = sql.constData(); *rest;) {
-        SqlStatement statement = prepare(rest);
+    while (*sql) {
+        SqlStatement statement = prepare(sql);
         while (statement.next()) {
         }
     }

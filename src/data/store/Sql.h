@@ -66,7 +66,7 @@ public:
 
     SqlStatement query(const QString& sql, const SqlValues& values = {});
     /// Runs all the statements of a text to their end.
-    void execute(const QByteArray& sql);
+    void execute(const char* sql);
     QByteArray serialise();
 
     /// While confined, statements can neither reach another file nor end the transaction, and pragmas do nothing.
