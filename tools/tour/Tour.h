@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/services/Globals_Platform.h"
+#include "support/AppDriver.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,6 +21,8 @@ struct Tour {
     QString lang = "en";
     QSize screenSize{1280, 800};
 
+    /// What starts the app as this tour wants it: `AppDriver app(tour.app());`
+    AppOptions app(const QString& homePage = {}) const;
     void save(const QString& name, const QImage& picture) const;
 };
 

@@ -39,8 +39,8 @@ Tour planTour(const QCommandLineParser& arguments)
     tour.lang = arguments.value("lang");
     if (const QStringList size = arguments.value("size").split(u'x'); size.size() == 2)
         tour.screenSize = {size[0].toInt(), size[1].toInt()};
-    else if (arguments.value("profile").contains("Phone"))
-        tour.screenSize = {640, 1136};
+    else if (tour.profile.displayType != DisplayProfile::Tablet)
+        tour.screenSize = AppDriver::usualScreen(tour.profile.displayType);
     if (!tour.folder.mkpath("."))
         throw DriverError("Cannot make " + tour.folder.path());
     return tour;
@@ -66,6 +66,15 @@ int walk(const Tour& tour, const QStringList& wanted)
 Tour::Leg::Leg(const char* name, std::function<void(const Tour&)> walk)
 {
     legs().emplace(name, std::move(walk));
+}
+
+AppOptions Tour::app(const QString& homePage) const
+{
+    return {.profile = profile.displayType,
+            .edition = profile.Edition,
+            .lang = lang,
+            .screenSize = screenSize,
+            .homePage = homePage};
 }
 
 void Tour::save(const QString& name, const QImage& picture) const

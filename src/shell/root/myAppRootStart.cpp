@@ -1,0 +1,221 @@
+#include "connections/myConnections.h"
+#include "data/settings/myParamGeneraux_AIR.h"
+#include "data/store/paramVisu_AIR.h"
+#include "navigation/myCategoriePage.h"
+#include "navigation/myNavigation.h"
+#include "pages/myPage.h"
+#include "platform/Device.h"
+#include "shell/root/DisplayProfiles.h"
+#include "shell/root/myAppRoot.h"
+#include "shell/root/myLogin.h"
+#include "shell/services/Txt.h"
+#include "shell/services/codeCouleur.h"
+
+namespace lumo {
+namespace {
+
+constexpr double fieldOfView = 1.599937;
+constexpr QPointF projectionCentre{512, 384};
+constexpr int webStartDelayMs = 100;
+
+/// The web publication is served by its box.
+void takeBoxFrom(const QString& loadAddress)
+{
+    const QString scheme = "http://";
+    if (!loadAddress.startsWith(scheme))
+        return;
+    const QStringList pieces = loadAddress.mid(scheme.size()).section('/', 0, 0).split(':');
+    Globals.box_IP = pieces.first();
+    Globals.box_Port = pieces.value(1, Globals.box_Port);
+}
+
+void deactivateListener()
+{
+    myConnections.setSleepMode();
+    Globals.AccessMode = AccessLevel::basic;
+}
+
+void activateListener()
+{
+    myConnections.clearSleepMode();
+}
+
+bool isLandscape(Orientation orientation)
+{
+    return orientation == Orientation::rotatedLeft || orientation == Orientation::rotatedRight;
+}
+
+} // namespace
+
+myAppRoot::myAppRoot(Screen& screen, Globals_Platform profile, WebHost web)
+    : screen_(screen), profile_(std::move(profile)), web_(std::move(web))
+{
+    if (profile_.Publication == Publication::Web && !web_.settingsSide)
+        throw std::invalid_argument("The web publication cannot start without a settings side");
+    screen_.setPerspective(fieldOfView, projectionCentre);
+    screen_.onFirstShown = [this] { startUp(); };
+}
+
+myAppRoot::~myAppRoot()
+{
+    screen_.onFirstShown = screen_.onResize = screen_.onActivate = screen_.onDeactivate = {};
+    screen_.allowsOrientation = {};
+    myConnections.close();
+    Globals._stage = nullptr;
+    Globals.login = nullptr;
+    Globals.Calendar = nullptr;
+    Globals.TimerSleepMode = nullptr;
+    Globals.interfaceHost = {};
+}
+
+void myAppRoot::startUp()
+{
+    applyProfile();
+    Globals._stage = this;
+    Globals.TimerSleepMode = &idle_;
+    Globals.interfaceHost = [](const QString& ID) {
+        return Globals.paramVisu->getInterfacesByID(ID).text("IP_Socket");
+    };
+    Txt.setLangue();
+
+    frame_.emplace(*this);
+    listenToPlatform();
+    assemble();
+    Globals.addLangElem(*this);
+    setText();
+    connectTopBar();
+    connectPanels();
+
+    if (paramGeneraux)
+        f_init();
+    else
+        webStart_->start();
+}
+
+void myAppRoot::applyProfile()
+{
+    profile_.paramVisu = std::make_shared<paramVisu_AIR>();
+    static_cast<Globals_Platform&>(Globals) = profile_;
+
+    if (Globals.Edition != Edition::Lumo5) {
+        Globals.catExceptions = {"light",      "blind",    "ac",     "ventilation",    "camera",
+                                 "multimedia", "intercom", "energy", "multimedia_VOSK"};
+    }
+    codeCouleur.setEdition(Globals.Edition);
+    ProfileTraits::of(Globals.displayType).applySizes(screen_.size());
+
+    if (Globals.Publication == Publication::Web)
+        takeBoxFrom(web_.loadAddress);
+    else
+        Globals.paramVisu->initParam();
+}
+
+void myAppRoot::listenToPlatform()
+{
+    const QSizeF design(Globals.stage_width, Globals.stage_height);
+    switch (ProfileTraits::of(Globals.displayType).host) {
+    case ProfileTraits::tablet:
+        screen_.allowsOrientation = isLandscape;
+        [[fallthrough]];
+    case ProfileTraits::phone:
+        screen_.onDeactivate = deactivateListener;
+        screen_.onActivate = activateListener;
+        frame_->setScale(screen_.size().width() / design.width());
+        // A fixed design on a flatter screen would lose its bottom bar. Rounding alone costs less than two pixels.
+        if (const QSizeF picture = design * Globals.container_scale; picture.height() > screen_.size().height() + 2)
+            screen_.setFittedArea(picture);
+        break;
+    case ProfileTraits::web:
+        screen_.setFittedArea(design);
+        break;
+    case ProfileTraits::desktop:
+        screen_.setFittedArea(std::nullopt);
+        screen_.onResize = [this] { updateGUI(); };
+        init_scale = design.width() / screen_.size().width();
+        break;
+    }
+}
+
+void myAppRoot::updateGUI()
+{
+    if (const double width = screen_.windowSize().width(); width > 0)
+        frame_->setScale(width * init_scale / Globals.stage_width);
+}
+
+void myAppRoot::assemble()
+{
+    const QRectF workArea = Frame::workArea();
+    Navigation = &frame_->navigationLayer.addPart<myNavigation>("Navigation");
+    CategoriePage = &frame_->pagesLayer.addPart<myCategoriePage>("CategoriePage");
+    CategoriePage->setPosition(workArea.center());
+    Page = &frame_->pagesLayer.addPart<myPage>("Page", workArea.height(), workArea.width());
+    Page->setVisible(false);
+    Page->setY(workArea.top());
+
+    addSettingsSide();
+    settingsSide_->setName("paramGeneraux");
+    settingsSide_->setX(Globals.stage_width / 2);
+    settingsSide_->setVisible(false);
+
+    Globals.login = &frame_->loginLayer.addPart<myLogin>("obj_login");
+    flip_.emplace(*frame_, *Navigation, *settingsSide_);
+}
+
+void myAppRoot::addSettingsSide()
+{
+    if (Globals.Publication == Publication::Web) {
+        myParamGeneraux_WEB& side = frame_->settingsLayer.adopt(std::move(web_.settingsSide));
+        settingsSide_ = &side;
+        side.endSyncro = [this] { f_initWeb(); };
+        const auto synchronise = [this, &side] {
+            flip_->showSettings();
+            side.startSyncro(Device::language());
+        };
+        webStart_.emplace(webStartDelayMs, synchronise, Timer::Once);
+        return;
+    }
+
+    settingsSide_ = paramGeneraux = &frame_->settingsLayer.add<myParamGeneraux_AIR>();
+    paramGeneraux->mcParameters.setPageHomepage = [this] {
+        // The shown project may have been synchronised, or stepped to, since the last load.
+        readProject();
+        paramGeneraux->selectHomePage.init();
+        paramGeneraux->showPicker(true);
+    };
+    paramGeneraux->selectHomePage.f_Close = [this] {
+        paramGeneraux->mcParameters.saveParameters();
+        paramGeneraux->showPicker(false);
+    };
+}
+
+void myAppRoot::connectTopBar()
+{
+    frame_->FondTxt.onPress = [this] { btnNavigation_onPress(); };
+    frame_->mcbtnNav.onPress = [this] { btnNav_onPress(); };
+    frame_->btnLogo.f_onPress = [this] { btnLogo_onPress(); };
+    flip_->onArrival = [this] { setDetectSleepMode(!settingsSide_->visible()); };
+    anyPress_ = Touch::onPress([this] {
+        if (Globals.detect_SleepMode)
+            idle_.restart();
+    });
+}
+
+void myAppRoot::connectPanels()
+{
+    Navigation->navID = std::bind_front(&myAppRoot::navID, this);
+    CategoriePage->f_onPress = [this](const auto& record) {
+        Page->init(*record);
+        setCategorie();
+    };
+    CategoriePage->endMove = [this](myCategoriePage::Direction direction) {
+        if (direction == myCategoriePage::Direction::small)
+            Page->setVisible(true);
+    };
+    CategoriePage->hidePage = [this] {
+        setCategorie();
+        Page->setVisible(false);
+        Page->removePage();
+    };
+}
+
+} // namespace lumo
