@@ -58,6 +58,12 @@ void myCategoriePage::removeElem()
     elem.removeChildren();
 }
 
+void myCategoriePage::setModeScene()
+{
+    for (myCategorie* tile : tiles_)
+        tile->setOpacity(categoryOpacity(*tile->param));
+}
+
 myCategorie* myCategoriePage::currentTile() const
 {
     const auto found = std::ranges::find_if(tiles_, [](auto* tile) { return sameID(tile->ID, Globals.ID_Theme); });

@@ -19,6 +19,8 @@ public:
     /// Puts the tiles into the strip at once, with that of `Globals.ID_Theme` selected.
     void setIconSmall();
     void removeElem();
+    /// Dims the tiles, or brings them back, when a recording has begun or ended.
+    void setModeScene();
 
     const std::vector<myCategorie*>& tiles() const { return tiles_; }
     /// The tile of `Globals.ID_Theme`; null when that category is not listed.

@@ -129,6 +129,18 @@ void myNavigation::removeElem()
     param_niveau = nullptr;
 }
 
+void myNavigation::setModeScene()
+{
+    const auto dim = [](const std::vector<myNavigationFct*>& buttons) {
+        for (myNavigationFct* button : buttons)
+            button->setOpacity(categoryOpacity(*button->param));
+    };
+    dim(homeButtons_);
+    dim(generalButtons_);
+    for (const myElemNavigation* row : rows_)
+        dim(row->icons());
+}
+
 void myNavigation::setBtn(LevelKey view)
 {
     removeElem();

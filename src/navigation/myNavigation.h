@@ -24,6 +24,8 @@ public:
     void setCategorie();
     /// Empties the lists.
     void removeElem();
+    /// Dims the buttons, or brings them back, when a recording has begun or ended.
+    void setModeScene();
 
     /// The kind of hand-over, the title, and whether to flip to the workspace.
     CallbackSlot<HandOver, const QString&, bool> navID;
