@@ -20,6 +20,12 @@ constexpr QRectF rooms[] = {
     {-98, -70, 70, 62}, {-22, -70, 50, 62}, {34, -70, 64, 84}, {-98, -2, 126, 72}, {34, 20, 64, 50},
 };
 
+/// The theme colour, light enough to stand out on the backdrop.
+Rgb accent()
+{
+    return QColor(codeCouleur.c_base).lighter(230).rgb() & white;
+}
+
 QMatrix4x4 obliquePose()
 {
     QMatrix4x4 pose;
@@ -67,10 +73,11 @@ FloorPlate::FloorPlate()
     const SlabOutlines& shape = outlines();
     codeCouleur.setElemColor(mcFondBleu, codeCouleur.c_base, Globals.alphaFond);
 
-    mcFondGris.add<Shape>(shape.body, codeCouleur.c_base).setOpacity(0.9);
+    mcFondGris.add<Shape>(shape.body, codeCouleur.c_base).setOpacity(0.7);
 
-    // The rooms catch the light a second time, which brings out the walls between them.
-    mcFond.add<Shape>(shape.body, white);
+    // The light adds up, from the edge to the walls and on to the rooms between them.
+    mcFond.add<Shape>(shape.body, accent());
+    mcFond.add<Shape>(shape.top, white).setOpacity(0.7);
     mcFond.add<Shape>(shape.plan, white);
 
     mcEffet.add<Shape>(shape.edge, codeCouleur.c_noir).setOpacity(0.14);
@@ -93,13 +100,26 @@ QPointF FloorPlate::rightCorner()
     return obliquePose().toTransform(0).map(slab.topRight());
 }
 
+GroundPlane::GroundPlane()
+{
+    for (const double margin : {10, 24}) {
+        const QPainterPath plot = roundedRect(slab.adjusted(-margin, -margin, margin, margin), slabRadius + margin);
+        add<Shape>(plot, accent()).setOpacity(0.07);
+    }
+    setPose(obliquePose());
+    setTouchable(false);
+}
+
 SelectorLabel::SelectorLabel(QSizeF size, double zoneHeight, double leader)
-    : mcFond(addPart<Shape>("mcFond", capsule(centredRect(size.width(), size.height())), white)),
-      mcLine(addPart("mcLine")),
+    : mcFond(addPart("mcFond")), mcLine(addPart("mcLine")),
       texte(addLabel(*this, "mcTxt", centredRect(size.width() - 16, size.height()),
                      {.size = Look::headingText, .align = Align::centre, .letterSpacing = 0.6, .colour = white})),
       mcTxt(*texte.parent())
 {
+    const QPainterPath frame = capsule(centredRect(size.width(), size.height()));
+    mcFond.add<Shape>(frame, accent());
+    mcFond.add<Shape>(frame, Stroke{1.2}, white);
+
     const double left = -size.width() / 2 - leader;
     if (leader > 0) {
         mcLine.add<Shape>(QRectF(left + 2.5, -0.5, leader - 2.5, 1), white).setOpacity(0.5);

@@ -23,13 +23,19 @@ private:
     Shape& drawBase();
 };
 
+/// The plot of land that the ground floor stands on, in the pose of the plates. Presses pass through it.
+class GroundPlane : public Node {
+public:
+    GroundPlane();
+};
+
 /// A name in a frame: that of a floor or that of the building.
 class SelectorLabel : public Node {
 public:
     /// A line of the length `leader` leads from its left edge to what it names.
     SelectorLabel(QSizeF size, double zoneHeight, double leader = 0);
 
-    Shape& mcFond;
+    Node& mcFond;
     Node& mcLine;
     Text& texte;
     Node& mcTxt;

@@ -14,6 +14,7 @@ constexpr double stripTapTravel = 10;
 
 myCategoriePage::myCategoriePage() : elem(addPart("elem")), strip_(elem, stripTapTravel, Qt::Horizontal)
 {
+    strip_.travelOfContent = true;
     strip_.onTap = [this](QPointF) {
         if (selectedCat)
             choose(*selectedCat);

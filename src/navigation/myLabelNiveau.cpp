@@ -6,10 +6,13 @@
 namespace lumo {
 
 myLabelNiveau::myLabelNiveau(double width)
-    : texte(addPart<Text>("texte", QRectF(3, 10, width - 6, 34),
-                          TextStyle{.size = Look::titleText, .letterSpacing = 1.3, .colour = codeCouleur.c_blanc}))
+    : texte(addPart<Text>("texte", QRectF(3, 9, width - 6, 32),
+                          TextStyle{.size = Look::titleText,
+                                    .weight = Weight::semiBold,
+                                    .letterSpacing = 1.3,
+                                    .colour = codeCouleur.c_blanc}))
 {
-    add<Shape>(QRectF(3, 46, width - 6, 1), codeCouleur.c_blanc).setOpacity(0.5);
+    add<Shape>(QRectF(3, 44, width - 6, 1), codeCouleur.c_blanc).setOpacity(0.4);
     setTouchable(false);
 }
 

@@ -7,14 +7,16 @@ namespace lumo {
 namespace {
 
 constexpr char32_t homeIcon = 0xE88A;
-constexpr char32_t villageIcon = 0xE58A;
 constexpr int picturesPerSet = 4;
+constexpr double quiet = 0.3;
 
 constexpr double captionLeft = 24;
 constexpr double captionWidth = 90;
 constexpr QRectF onlyCaption{captionLeft, -12, captionWidth, 24};
 constexpr QRectF upperCaption{captionLeft, -19, captionWidth, 18};
 constexpr QRectF lowerCaption{captionLeft, -1, captionWidth, 20};
+constexpr TextStyle smallCaption{.size = Look::smallText};
+constexpr TextStyle largeCaption{.weight = Weight::semiBold};
 
 /// Three plates on top of each other, of which the lower two show their front edges only.
 void drawStack(Node& stack)
@@ -27,10 +29,11 @@ void drawStack(Node& stack)
 } // namespace
 
 PlaceLogo::PlaceLogo()
-    : mcTxt(addPart<Text>("mcTxt", onlyCaption, TextStyle{.size = Look::smallText})),
-      mcTxt2(addPart<Text>("mcTxt2", onlyCaption, TextStyle{.weight = Weight::semiBold})),
-      house_(add<Icon>(homeIcon, 38)), houses_(add<Icon>(villageIcon, 38)), stack_(add())
+    : mcTxt(addPart<Text>("mcTxt", onlyCaption)), mcTxt2(addPart<Text>("mcTxt2", onlyCaption, largeCaption)),
+      neighbour_(add<Icon>(homeIcon, 26)), house_(add<Icon>(homeIcon, 38)), stack_(add())
 {
+    neighbour_.setPosition(-16, 4);
+    neighbour_.setOpacity(quiet);
     drawStack(stack_);
     show(picture_);
 }
@@ -42,13 +45,14 @@ void PlaceLogo::show(Picture picture)
     const int plate = (static_cast<int>(picture) - 1) % picturesPerSet - 1;
     const bool floor = plate >= 0;
 
-    house_.setVisible(picture == Picture::home);
-    houses_.setVisible(picture == Picture::siteHome);
+    house_.setVisible(!floor);
+    neighbour_.setVisible(picture == Picture::siteHome);
     stack_.setVisible(floor);
     for (int index = 0; const auto& layer : stack_.children())
-        layer->setOpacity(index++ == plate ? 1 : 0.28);
+        layer->setOpacity(index++ == plate ? 1 : quiet);
 
     mcTxt.setVisible(site);
+    mcTxt.setStyle(floor ? smallCaption : largeCaption);
     mcTxt.setBox(floor ? upperCaption : onlyCaption);
     mcTxt2.setVisible(floor);
     mcTxt2.setBox(site ? lowerCaption : onlyCaption);

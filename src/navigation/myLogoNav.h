@@ -30,8 +30,8 @@ public:
 
 private:
     Picture picture_ = Picture::home;
+    Node& neighbour_;
     Node& house_;
-    Node& houses_;
     Node& stack_;
 };
 

@@ -38,7 +38,7 @@ struct Stack {
 
 Stack stack()
 {
-    return Globals.displayPortrait ? Stack{80, 41, 0.86} : Stack{36, 50, 1};
+    return Globals.displayPortrait ? Stack{97, 39.5, 0.86} : Stack{50, 49, 1};
 }
 
 constexpr double labelX = 388;
@@ -106,6 +106,8 @@ void myNavNiveau::drawTiles()
     const Stack layout = stack();
     // From the bottom up, so that each plate lies over the one below it.
     for (int index = tileCount - 1; index >= 0; --index) {
+        if (index == groundTile)
+            ground_ = &addPart<GroundPlane>("ground");
         auto& plate = addPart<FloorPlate>("mcAffN" + std::to_string(index));
         auto& label = addPart<SelectorLabel>("n" + std::to_string(index), labelSize, layout.pitch, leaderLength);
         label.setPosition(labelX, layout.y(index));
@@ -116,6 +118,8 @@ void myNavNiveau::drawTiles()
         tiles_[index].plate = &plate;
         tiles_[index].label = &label;
     }
+    ground_->setScale(layout.plateScale);
+    ground_->setPosition(tiles_[groundTile].plate->position() + QPointF(0, 9 * layout.plateScale));
 }
 
 void myNavNiveau::setBuildingRowY(double y)
@@ -143,6 +147,7 @@ void myNavNiveau::init(const ElemList<NavigationNode>& floors)
     }
     for (Node* arrow : {&n_up, &n_down, &bat_down, &bat_up})
         arrow->setVisible(false);
+    ground_->setVisible(tiles_[groundTile].plate->visible());
     bat_name.texte.setText("HOME");
     setLevel(noTile);
 }
@@ -203,6 +208,7 @@ void myNavNiveau::setAffLevel()
         }
         ++index;
     }
+    ground_->setVisible(n_page_nav == 0 && n_niv_sup > 0);
     n_up.setVisible(firstPageTile + i_min() > 0);
     n_down.setVisible(lastPageTile + i_min() + 1 < n_niv_sup + n_niv_inf);
     setLevel(noTile);

@@ -68,6 +68,7 @@ private:
     SelectorArrow& n_up;
     SelectorArrow& n_down;
     std::array<Tile, tileCount> tiles_{};
+    GroundPlane* ground_ = nullptr;
 
     ElemList<NavigationNode> param; ///< Version 1.0: the floors. Version 2.0: the buildings.
     int n_building = 0;

@@ -61,9 +61,9 @@ void ScrollOrTap::follow()
 {
     // Rounded to a thousandth: mapping there and back must not make a resting finger tremble.
     const double travel = std::round((finger() - fingerAtPress_) * 1000) / 1000;
-    if (std::abs(travel) > tapTravel_)
-        tapWindow_.stop();
     scrollTo(contentAtPress_ + travel);
+    if (std::abs(travelOfContent ? along(content_.position()) - contentAtPress_ : travel) > tapTravel_)
+        tapWindow_.stop();
 }
 
 void ScrollOrTap::release(Release release)

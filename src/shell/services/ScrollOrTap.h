@@ -22,6 +22,8 @@ public:
 
     /// Called with the point of the press, in the content's coordinates.
     CallbackSlot<QPointF> onTap;
+    /// Measures `tapTravel` on the content instead, which stops at the ends of its range.
+    bool travelOfContent = false;
 
     /// Takes the presses and the wheel of this node.
     void listenOn(Node& zone);
