@@ -5,6 +5,7 @@
 #include "platform/EventLoop.h"
 #include "platform/HttpRequest.h"
 #include "platform/SaveDialog.h"
+#include "scenes/model/mySceneFunction.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
@@ -67,6 +68,7 @@ void Sandbox::resetSharedState()
     {
         const EventScope event;
         Globals.mcNotConnected = nullptr;
+        mySceneFunction::resetSharedState();
         myConnections.close();
         SaveDialog::dismiss();
         Globals = {};

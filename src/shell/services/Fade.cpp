@@ -28,6 +28,13 @@ void Fade::open()
         timer_.stop();
 }
 
+void Fade::openAtOnce()
+{
+    open_ = true;
+    level_ = nbrStep;
+    step();
+}
+
 bool Fade::close()
 {
     if (!panel_.visible()) {

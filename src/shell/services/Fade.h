@@ -17,6 +17,7 @@ public:
     CallbackSlot<> onClosed;
 
     void open();
+    void openAtOnce();
     /// Answers false when the panel was hidden anyway: it is then closed at once, and `onClosed` is not called.
     bool close();
     /// Closed and hidden at once.
