@@ -6,7 +6,6 @@
 namespace lumo {
 namespace {
 
-constexpr double blockedOpacity = 0.3;
 constexpr TextStyle nameStyle{.size = Look::bodyText, .letterSpacing = 1.3};
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
     static constexpr double margin = 4;
     static constexpr double keyWidth = 62;
     static constexpr double nameLeft = 18;
+    static constexpr double blockedOpacity = 0.3;
 
     explicit myFunction(QSizeF size = standardSize);
 

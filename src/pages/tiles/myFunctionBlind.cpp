@@ -51,17 +51,17 @@ QPainterPath slatProfile()
 
 void drawBlockedSign(Node& sign)
 {
-    const QPainterPath disc = circle({}, 10);
+    const QPainterPath disc = circle({}, 13);
     sign.addPart<Shape>("mcFond", disc);
     sign.addPart<Shape>("mcExt", disc, Stroke{Look::buttonOutline});
-    sign.addPart<mySymbol>("mcSymbol", Pictogram::Blocked, 15);
+    sign.addPart<mySymbol>("mcSymbol", Pictogram::Blocked, 18);
     codeCouleur.setColorStIcon(sign, State::select);
 }
 
 } // namespace
 
 myFunctionBlind::myFunctionBlind()
-    : mcOmbre2(addDivider()), mcSymbol(addPart<mySymbol>("mcSymbol", Pictogram::UpDown, 56)),
+    : mcOmbre2(addDivider()), mcSymbol(addPart<mySymbol>("mcSymbol", Pictogram::UpDown, 48)),
       mcStatusFond(addPart<Shape>("mcStatusFond", roundedRect(window, 4))), mcStatus(addPart("mcStatus")),
       mcStatus2(addPart("mcStatus2")), slat_(mcStatus2.addPart<Shape>("st1", slatProfile(), Stroke{3})),
       mcStatus3(addPart("mcStatus3"))
@@ -72,7 +72,9 @@ myFunctionBlind::myFunctionBlind()
     mcStatus2.addPart<Shape>("mcExt", circle({}, dialRadius), Stroke{1.5});
     mcStatus2.setPosition(dialCentre);
     drawBlockedSign(mcStatus3);
-    mcStatus3.setPosition(dialCentre.x() + 6, 17);
+    mcStatus3.setPosition(window.center());
+    // The sign says why the tile is dimmed, so it does not fade with it.
+    mcStatus3.setOpacity(1 / blockedOpacity);
 }
 
 void myFunctionBlind::setUp()
