@@ -56,7 +56,7 @@ void myCategorie::resize(double size, bool named)
     mcSymbol.setScale(side * 0.52 / mySymbol::defaultSize);
 
     TextStyle style = name_.style();
-    style.size = std::clamp(roundToInt(size * 0.09), Look::smallText, Look::headingText);
+    style.size = std::max(roundToInt(size * 0.09), Look::smallText);
     name_.setStyle(style);
     name_.setBox({-size * 0.48, size * 0.29, size * 0.96, size * 0.15});
     name_.parent()->setVisible(named);

@@ -27,25 +27,27 @@ constexpr TileStyle selected{0.5, 1, 1};
 constexpr TileStyle aboveGround{0.1, 0.8, 0.8};
 constexpr TileStyle belowGround{0.02, 0.4, 0.3};
 
-/// The height of the first label and the step to the next; a phone has less room for the stack.
+/// Where the tiles lie. A phone has less height for them, and a wider screen keeps them in the middle of their room.
 struct Stack {
+    double left;
     double top;
     double pitch;
     double plateScale;
 
-    double y(int tile) const { return top + tile * pitch; }
+    QPointF label(int tile) const { return {left + 388, top + tile * pitch}; }
+    double middle() const { return left + 240; }
 };
 
 Stack stack()
 {
-    return Globals.displayPortrait ? Stack{97, 39.5, 0.86} : Stack{50, 49, 1};
+    if (Globals.displayPortrait)
+        return {.left = (Globals.stage_width - 640) * 0.55, .top = 97, .pitch = 39.5, .plateScale = 0.86};
+    return {.left = (Globals.stage_width - 1024) / 4, .top = 50, .pitch = 49, .plateScale = 1};
 }
 
-constexpr double labelX = 388;
 constexpr QSizeF labelSize{76, 34};
 constexpr double leaderLength = 34;
 
-constexpr double rowX = 240;
 constexpr double rowY = 550;
 constexpr QSizeF nameSize{250, 44};
 constexpr QSizeF buildingArrowSize{60, 44};
@@ -85,18 +87,18 @@ myNavNiveau::myNavNiveau()
       n_down(addPart<SelectorArrow>("n_down", QSizeF(labelSize.width(), stack().pitch), 180))
 {
     drawTiles();
-    n_up.setPosition(labelX, stack().y(firstPageTile - 1));
-    n_down.setPosition(labelX, stack().y(lastPageTile + 1));
+    n_up.setPosition(stack().label(firstPageTile - 1));
+    n_down.setPosition(stack().label(lastPageTile + 1));
     const double arrowOffset = (nameSize.width() + buildingArrowSize.width()) / 2;
-    bat_down.setX(rowX - arrowOffset);
-    bat_name.setX(rowX);
-    bat_up.setX(rowX + arrowOffset);
+    bat_down.setX(stack().middle() - arrowOffset);
+    bat_name.setX(stack().middle());
+    bat_up.setX(stack().middle() + arrowOffset);
     setBuildingRowY(rowY);
 
-    n_up.onPress = [this] { turnPage(-1); };
-    n_down.onPress = [this] { turnPage(1); };
-    bat_down.onPress = [this] { stepBuilding(-1); };
-    bat_up.onPress = [this] { stepBuilding(1); };
+    n_up.onPress = [this] { f_Niv_Up(); };
+    n_down.onPress = [this] { f_Niv_Down(); };
+    bat_down.onPress = [this] { f_Bat_Down(); };
+    bat_up.onPress = [this] { f_Bat_Up(); };
     bat_name.onPress = [this] { MouseDown(HOME); };
     init({});
 }
@@ -110,7 +112,7 @@ void myNavNiveau::drawTiles()
             ground_ = &addPart<GroundPlane>("ground");
         auto& plate = addPart<FloorPlate>("mcAffN" + std::to_string(index));
         auto& label = addPart<SelectorLabel>("n" + std::to_string(index), labelSize, layout.pitch, leaderLength);
-        label.setPosition(labelX, layout.y(index));
+        label.setPosition(layout.label(index));
         const QPointF leaderEnd = label.position() - QPointF(labelSize.width() / 2 + leaderLength + 6, 0);
         plate.setScale(layout.plateScale);
         plate.setPosition(leaderEnd - FloorPlate::rightCorner() * layout.plateScale);

@@ -60,6 +60,10 @@ private:
     int i_min() const;
     void setAffLevel();
     void MouseDown(LevelKey key);
+    void f_Bat_Down() { stepBuilding(-1); }
+    void f_Bat_Up() { stepBuilding(1); }
+    void f_Niv_Up() { turnPage(-1); }
+    void f_Niv_Down() { turnPage(1); }
     void stepBuilding(int step);
     void turnPage(int step);
     void showHomeOnButton() const;

@@ -188,6 +188,8 @@ void myAppRoot::setHomePage()
 void myAppRoot::setModeScene()
 {
     frame_->btnLogo.setOpacity(Globals.modeRecScene ? 0.2 : 1);
+    Navigation->setModeScene();
+    CategoriePage->setModeScene();
 }
 
 void myAppRoot::setText()

@@ -22,7 +22,7 @@ class Shell {
 public:
     virtual void moveToHomePage() = 0;
     virtual void setDetectSleepMode(bool flag) = 0;
-    /// Shows on the logo button whether a scene is being recorded.
+    /// Shows on the logo button and on the categories whether a scene is being recorded.
     virtual void setModeScene() = 0;
     /// Starts the flip timer towards the navigation side, without a first step.
     virtual void startFlipToNavigation() = 0;
