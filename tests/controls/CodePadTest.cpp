@@ -17,8 +17,8 @@ class CodePad : public WithPanel {
 protected:
     void pad(const Params& codes = {{"code_1", "0123"}, {"code_2", "987654"}})
     {
-        pad_ = &build("codeGroup", "Code_1",
-                      box::addresses("", {armed, user}) + shows(state) + blockedBy(lock) + codes);
+        pad_ =
+            &build("codeGroup", "Code_1", box::addresses("", {armed, user}) + shows(state) + blockedBy(lock) + codes);
     }
 
     /// Taps the keys with these captions.
@@ -72,7 +72,7 @@ TEST_F(CodePad, AWrongCodeWritesNothingAndARightOneServesOnce)
 TEST_F(CodePad, NothingTypedMatchesOnlyWhenNeitherCodeIsSet)
 {
     const std::pair<Params, int> cases[] = {
-        {{{"code_1", "1234"}, {"code_2", ""}}, 0}, {{{"code_1", ""}, {"code_2", "1234"}}, 0}, {{}, 0},
+        {{{"code_1", "1234"}, {"code_2", ""}}, 0}, {{{"code_1", ""}, {"code_2", "1234"}}, 0},  {{}, 0},
         {{{"code_1", ""}, {"code_2", ""}}, 4},     {{{"code_1", nullptr}, {"code_2", ""}}, 4},
     };
     for (const auto& [codes, written] : cases) {

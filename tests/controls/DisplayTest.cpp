@@ -61,9 +61,9 @@ TEST_F(Display, ALongValueAndItsUnitStayOnTheCardAndApart)
 
 TEST_F(Display, ChoosesATranslatedTextOrAPictogramByTheValue)
 {
-    const Params choices = shows(first) + Params{{"value_1", 0},   {"txt_1", "closed"}, {"value_2", 1},
-                                                 {"txt_2", "open"}, {"symbol_2", 38},    {"value_4", 0.5},
-                                                 {"txt_4", "after a gap"}};
+    const Params choices =
+        shows(first) + Params{{"value_1", 0},   {"txt_1", "closed"}, {"value_2", 1},          {"txt_2", "open"},
+                              {"symbol_2", 38}, {"value_4", 0.5},    {"txt_4", "after a gap"}};
     Globals.setLang("de");
     build("infoGroup", "Value_2", choices);
     driver.place<myInfo_Value_3>({100, 100}).setParam(node("", choices)->param, {});

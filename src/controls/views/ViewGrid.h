@@ -19,7 +19,9 @@ struct ViewGrid {
     /// A point on the rim belongs to the nearest cell.
     qint64 cellAt(QPointF point) const
     {
-        const auto index = [](double share, int count) { return std::clamp(truncateToInt(share * count), 0, count - 1); };
+        const auto index = [](double share, int count) {
+            return std::clamp(truncateToInt(share * count), 0, count - 1);
+        };
         return qint64(index(point.y() / area.height(), nbr_line)) * nbr_column +
                index(point.x() / area.width(), nbr_column);
     }

@@ -1,5 +1,6 @@
 #include "box/demo/DemoHouse.h"
 
+#include "box/demo/Appliances.h"
 #include "box/demo/Blinds.h"
 #include "box/demo/Commands.h"
 #include "box/demo/Heating.h"
@@ -44,6 +45,7 @@ Project demoHouse()
     furnishVentilation(house);
     furnishCommands(house);
     furnishMultimedia(house);
+    furnishAppliances(house);
     furnishSecurity(house);
     furnishInformation(house);
     furnishSettings(house);

@@ -6,17 +6,27 @@ namespace lumo::box {
 
 void addButtonLine(Panel& panel, double y, const std::vector<Params>& buttons, LineSize size, double x)
 {
+    const QString share = buttons.size() == 1 ? "1" : QString("1_%1").arg(buttons.size());
+    std::vector<LinePiece> pieces;
+    for (const Params& keys : buttons)
+        pieces.push_back({share, keys});
+    addButtonPieces(panel, y, pieces, size, x);
+}
+
+void addButtonPieces(Panel& panel, double y, const std::vector<LinePiece>& pieces, LineSize size, double x)
+{
     const bool big = size == LineSize::Big;
-    const int count = int(buttons.size());
-    const double width = (big ? 376.0 : 256.0) / count;
-    const QString share = count == 1 ? "1" : QString("1_%1").arg(count);
+    const double lineWidth = big ? 376 : 256;
     Control& line = panel.group("btnLine", x, y);
-    for (int index = 0; index < count; ++index) {
-        const bool first = index == 0;
-        const bool last = index == count - 1;
+    for (double left = -lineWidth / 2; const LinePiece& piece : pieces) {
+        const QStringList fraction = piece.share.split('_');
+        const double width = lineWidth * fraction.first().toInt() / fraction.last().toInt();
+        const bool first = &piece == &pieces.front();
+        const bool last = &piece == &pieces.back();
         const QString position = first == last ? "Center" : first ? "Left" : "Right";
-        line.control(QString("%1_%2_%3").arg(big ? "Big" : "Small", position, share),
-                     (index - (count - 1) / 2.0) * width, 0, buttons[index]);
+        line.control(QString("%1_%2_%3").arg(big ? "Big" : "Small", position, piece.share), left + width / 2, 0,
+                     piece.keys);
+        left += width;
     }
 }
 

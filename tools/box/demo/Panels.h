@@ -16,6 +16,13 @@ enum class LineSize { Small, Big };
 /// One to four buttons (small ones: also six) that share a line equally, centred on (x, y).
 void addButtonLine(Panel& panel, double y, const std::vector<Params>& buttons, LineSize size = LineSize::Big,
                    double x = cardCentre);
+/// A button with its share of a line: "1_4", "3_4", or "1" for all of it.
+struct LinePiece {
+    QString share;
+    Params keys;
+};
+void addButtonPieces(Panel& panel, double y, const std::vector<LinePiece>& pieces, LineSize size,
+                     double x = cardCentre);
 void addLabel(Panel& panel, double x, double y, const QString& text);
 /// A panel page headed by the function's name.
 Panel& titledPanel(Function& function, const Params& own = {});
