@@ -48,11 +48,12 @@ TEST_F(Display, ShowsAReportedNumberInTheMannerOfItsKind)
 TEST_F(Display, ALongValueAndItsUnitStayOnTheCardAndApart)
 {
     auto& display = build("infoGroup", "Valve",
-                          shows(first) + Params{{"unit", "litres a day"}, {"defaultSymbol", 77}, {"precision", 0.01}});
+                          shows(first) + Params{{"unit", "m³/h"}, {"defaultSymbol", 77}, {"precision", 0.01}});
     report(first, 123456);
     const Text& value = driver.first<Text>(display.part("mcValeur"));
     const Text& unit = driver.first<Text>(display.part("mcUnit"));
     const QRectF card = display.part("mcFond")->bounds();
+    EXPECT_FALSE(value.elided());
     EXPECT_GT(display.part("mcSymbol")->bounds().left(), card.left());
     EXPECT_LT(display.part("mcSymbol")->bounds().right(), value.x() - value.textWidth() / 2);
     EXPECT_LT(value.x() + value.textWidth() / 2, unit.x());

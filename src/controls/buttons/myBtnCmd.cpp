@@ -21,7 +21,9 @@ bool isTall(const ButtonShape& shape)
 
 TextStyle captionStyle(const ButtonShape& shape)
 {
-    return {.size = isTall(shape) ? Look::bodyText : Look::smallText, .align = Align::centre};
+    if (isTall(shape))
+        return {.size = Look::bodyText, .align = Align::centre, .lines = 2};
+    return {.size = Look::smallText, .align = Align::centre};
 }
 
 } // namespace

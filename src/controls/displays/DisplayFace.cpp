@@ -1,5 +1,7 @@
 #include "controls/displays/DisplayFace.h"
 
+#include <QFontMetricsF>
+
 namespace lumo {
 namespace {
 
@@ -16,12 +18,21 @@ constexpr double symbolGap = 8;
 constexpr int numberSize = 32;
 constexpr int wordSize = 26;
 constexpr int unitSize = Look::bodyText;
-/// Texts are centred by their capitals, so the smaller unit has to come down to the value's baseline.
-constexpr double unitDrop = (numberSize - unitSize) * 0.364;
+/// Texts are centred by their capitals, whose half height is this share of their size.
+constexpr double halfCapital = 0.364;
 
 bool hasText(const Text* field)
 {
     return field && !field->text().isEmpty();
+}
+
+/// A number with digits cut off would be another number, so a long one gets smaller than other texts do.
+void fitNumber(Text& field)
+{
+    TextStyle style = field.style();
+    const double natural = QFontMetricsF(textFont(numberSize, style.weight, 0)).horizontalAdvance(field.text());
+    style.size = std::clamp(truncateToInt(numberSize * field.box().width() / natural), Look::tinyText, numberSize);
+    field.setStyle(style);
 }
 
 } // namespace
@@ -64,12 +75,14 @@ void DisplayFace::arrange()
     const double before = pictured ? mcSymbol->width() + symbolGap : 0;
     const double after = hasText(mcUnit) ? unitGap + mcUnit->textWidth() : 0;
     mcValeur->setBox(centredRect(lineWidth - before - after, mcValeur->box().height()));
+    if (mcValeur->style().lines == 1)
+        fitNumber(*mcValeur);
 
     const QPointF centre((before - after) / 2, hasText(mcLabel) ? labelledDrop : 0);
     const double reach = mcValeur->textWidth() / 2;
     mcValeur->setPosition(centre);
     if (mcUnit)
-        mcUnit->setPosition(centre + QPointF(reach + unitGap, unitDrop));
+        mcUnit->setPosition(centre + QPointF(reach + unitGap, (mcValeur->style().size - unitSize) * halfCapital));
     if (pictured)
         mcSymbol->setX(centre.x() - reach - symbolGap - mcSymbol->width() / 2);
 }

@@ -1,5 +1,7 @@
 #include "controls/views/MultiViewFace.h"
 
+#include "shell/services/codeCouleur.h"
+
 namespace lumo {
 namespace {
 
@@ -23,18 +25,35 @@ QPointF cornerOf(const ViewGrid& grid)
 Picture& drawBackground(Node& selector, const ViewGrid& grid)
 {
     const QRectF area({}, grid.area);
-    const Card card(selector, shrunk(area, -rim), {.radius = Look::panelRadius});
+    const Card card(selector, shrunk(area, -rim));
     auto& picture = selector.addPart<Picture>("mcImage", area);
     for (Node* part : std::initializer_list<Node*>{&card.mcEffet, &card.mcFond, &card.mcExt, &picture})
         part->setPosition(cornerOf(grid));
     return picture;
 }
 
+/// None where they would lie closer than a finger is wide.
+QPainterPath dividersOf(const ViewGrid& grid)
+{
+    constexpr double narrowestCell = 20;
+    const QSizeF cell = grid.rectOf(0).size();
+    QPainterPath lines;
+    if (std::min(cell.width(), cell.height()) < narrowestCell)
+        return lines;
+    for (int column = 1; column < grid.nbr_column; ++column)
+        lines.addPath(polyline({{column * cell.width(), 0}, {column * cell.width(), grid.area.height()}}));
+    for (int line = 1; line < grid.nbr_line; ++line)
+        lines.addPath(polyline({{0, line * cell.height()}, {grid.area.width(), line * cell.height()}}));
+    return lines;
+}
+
 } // namespace
 
 MultiViewFace::MultiViewFace(Node& selector, const ViewGrid& grid)
-    : grid_(grid), mcImage(drawBackground(selector, grid)), mcCurseur(selector.addPart("mcCurseur")),
-      cursorFill_(mcCurseur.add<Shape>()), cursorFrame_(mcCurseur.add<Shape>(QPainterPath(), Stroke{cursorWidth}))
+    : grid_(grid), mcImage(drawBackground(selector, grid)),
+      dividers_(mcImage.add<Shape>(QPainterPath(), Stroke{}, codeCouleur.c_blanc)),
+      mcCurseur(selector.addPart("mcCurseur")), cursorFill_(mcCurseur.add<Shape>()),
+      cursorFrame_(mcCurseur.add<Shape>(QPainterPath(), Stroke{cursorWidth}))
 {
     for (int number = 1; number <= grid.cellCount(); ++number) {
         Node& holder = selector.addPart("mcTxt" + std::to_string(number));
@@ -68,7 +87,9 @@ void MultiViewFace::arrange()
     const bool pictured = !mcImage.image().isNull();
     const QRectF cell = grid_.rectOf(0);
 
-    const QPainterPath cursor = roundedRect(shrunk(cell, cursorInset), Look::cardRadius - 1);
+    dividers_.setPath(pictured ? dividersOf(grid_) : QPainterPath());
+
+    const QPainterPath cursor = roundedRect(shrunk(cell, cursorInset), Look::fieldRadius);
     cursorFill_.setPath(cursor);
     cursorFill_.setVisible(!pictured);
     cursorFrame_.setPath(cursor);
@@ -80,7 +101,7 @@ void MultiViewFace::arrange()
         const bool needed = !pictured || !label.mcTxt.text().isEmpty();
         label.holder.setVisible(index < grid_.cellCount() && plate.isValid() && needed);
         label.holder.setPosition(cornerOf(grid_) + grid_.rectOf(index++).topLeft());
-        label.mcFond.setPath(roundedRect(plate, Look::fieldRadius));
+        label.mcFond.setPath(roundedRect(plate, Look::fieldRadius - (labelInset - cursorInset)));
         label.mcTxt.setBox(plate.adjusted(labelInset, 0, -labelInset, 0));
         label.mcTxt.setStyle(
             {.size = pictured ? Look::smallText : Look::bodyText, .align = Align::centre, .lines = pictured ? 1 : 2});

@@ -34,6 +34,7 @@ private:
 
     ViewGrid grid_;
     Picture& mcImage;
+    Shape& dividers_;
     Node& mcCurseur;
     Shape& cursorFill_;
     Shape& cursorFrame_;
