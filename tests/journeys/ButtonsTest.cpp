@@ -14,7 +14,7 @@ protected:
     PoolPanel()
     {
         app.open("Terrace", "command");
-        app.tapTile("Pool");
+        app.tapTile("Swimming pool");
         app.box.clearRecord();
     }
 
@@ -24,7 +24,7 @@ protected:
     }
 
     AppDriver app;
-    const box::Function& pool = app.box.project().function("Terrace", "Pool");
+    const box::Function& pool = app.box.project().function("Terrace", "Swimming pool");
 };
 
 TEST_F(PoolPanel, TheJetIsBlockedUntilTheCoverIsOpen)

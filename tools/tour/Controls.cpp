@@ -11,7 +11,7 @@ const Tour::Leg controls("controls", [](const Tour& tour) {
         const char* tile;
         QStringList keys = {};
     } panels[] = {
-        {"panel-buttons", "Terrace", "command", "Pool"},
+        {"panel-buttons", "Terrace", "command", "Swimming pool"},
         {"panel-buttons-small", "Office", "multimedia", "Projector"},
         {"panel-displays", "Plant room", "ventilation", "Heat recovery"},
         {"panel-codepad", "Villa", "security", "Basement", {"1", "2", "3"}},

@@ -12,7 +12,7 @@ const Params repeating = {{"dt_repeat", 300}};
 /// The jet cannot be started while the cover is closed.
 void addPool(Group& group)
 {
-    Function& pool = group.function("Pool");
+    Function& pool = group.function("Swimming pool");
     const Channel filter = addChannel(pool, "filter", "1.001", 1);
     const Channel cover = addChannel(pool, "cover", "1.009", 1);
     const Point halt = pool.point("halt", "1.017");
