@@ -5,39 +5,22 @@
 namespace lumo {
 namespace {
 
-constexpr double pictureHeight = 170;
-
 bool editionHasLogo()
 {
     return Globals.Edition != Edition::Wirk;
 }
 
-/// Three floors of a house, the top one lit. It hangs from its upper corner.
-void drawPicture(Node& picture)
-{
-    constexpr Rgb lamplight = 0xF4C874;
-    constexpr double halfWidth = 88, halfDepth = 48, rounding = 10;
-    constexpr double pitch = (pictureHeight - 2 * halfDepth) / 2;
-    const auto plate = [&](int floor) {
-        const QTransform pose(halfWidth / 100, halfDepth / 100, -halfWidth / 100, halfDepth / 100, 0, floor * pitch);
-        return pose.map(roundedRect({0, 0, 100, 100}, rounding));
-    };
-    picture.add<Shape>(plate(2), Night::ink).setOpacity(0.16);
-    picture.add<Shape>(plate(1), Night::ink).setOpacity(0.34);
-    picture.add<Shape>(plate(0), lamplight);
-}
-
 void drawLogo(Node& logo)
 {
-    drawPicture(logo.addPart("mcLogo"));
+    Night::addLogo(logo);
 
     const TextStyle word{
         .size = 44, .weight = Weight::regular, .align = Align::centre, .letterSpacing = 2, .colour = Night::ink};
-    logo.addPart<Text>("mcTxt", QRectF(-115, -14, 230, 56), word, "Lumo5").setY(pictureHeight + 34);
+    logo.addPart<Text>("mcTxt", QRectF(-115, -14, 230, 56), word, "Lumo5").setY(Night::logoHeight + 34);
 
     const TextStyle brand{.size = 20, .align = Align::centre, .letterSpacing = 5, .colour = Night::softInk};
     Text& edition = logo.addPart<Text>("mcLogoSolvaren", QRectF(-115, 0, 230, 28), brand, "SOLVAREN");
-    edition.setY(pictureHeight + 84);
+    edition.setY(Night::logoHeight + 84);
     edition.setVisible(Globals.Edition == Edition::Solvaren);
 }
 
@@ -73,7 +56,7 @@ void myParamGeneraux_AIR::placeInLandscape()
 void myParamGeneraux_AIR::placeInPortrait()
 {
     constexpr double pictureScale = 0.6;
-    constexpr double shownHeight = pictureHeight * pictureScale;
+    constexpr double shownHeight = Night::logoHeight * pictureScale;
     const auto place = [this](const char* part, double x, double y, double scale) {
         mcLogo.part(part)->setPosition(x, y);
         mcLogo.part(part)->setScale(scale);

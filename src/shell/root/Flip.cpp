@@ -29,6 +29,12 @@ void Flip::turnSoon(bool toNavigationSide)
     timerPageMove.start();
 }
 
+void Flip::finish()
+{
+    if (running())
+        arrive();
+}
+
 void Flip::showSettings()
 {
     for (Node* other : {&frame_.myWorkspace, &frame_.mcWorkspaceFond, &navigation_})

@@ -18,6 +18,8 @@ public:
     void turn(bool toNavigationSide);
     /// The same, but the first step comes with the first tick.
     void turnSoon(bool toNavigationSide);
+    /// Ends a running flip at once, on its target.
+    void finish();
     bool running() const { return timerPageMove.running(); }
     /// Puts the settings on the screen without a flip.
     void showSettings();

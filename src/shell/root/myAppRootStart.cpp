@@ -8,6 +8,7 @@
 #include "shell/root/DisplayProfiles.h"
 #include "shell/root/myAppRoot.h"
 #include "shell/root/myLogin.h"
+#include "shell/services/NightDrawing.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
 
@@ -17,6 +18,15 @@ namespace {
 constexpr double fieldOfView = 1.599937;
 constexpr QPointF projectionCentre{512, 384};
 constexpr int webStartDelayMs = 100;
+
+/// Seen for as long as the project takes to load. It has no text, which would have to wait for the fonts.
+Node& addFirstScreen(Node& root, QSizeF screen)
+{
+    Node& firstScreen = root.add();
+    firstScreen.add<Shape>(QRectF({}, screen), codeCouleur.c_base).setOpacity(Globals.alphaFond);
+    Night::addLogo(firstScreen).setPosition(screen.width() / 2, (screen.height() - Night::logoHeight) / 2);
+    return firstScreen;
+}
 
 /// The web publication is served by its box.
 void takeBoxFrom(const QString& loadAddress)
@@ -52,8 +62,12 @@ myAppRoot::myAppRoot(Screen& screen, Globals_Platform profile, WebHost web)
 {
     if (profile_.Publication == Publication::Web && !web_.settingsSide)
         throw std::invalid_argument("The web publication cannot start without a settings side");
+    codeCouleur.setEdition(profile_.Edition);
     screen_.setPerspective(fieldOfView, projectionCentre);
-    screen_.onFirstShown = [this] { startUp(); };
+    screen_.onFirstShown = [this, &firstScreen = addFirstScreen(*this, screen.size())] {
+        firstScreen.remove();
+        startUp();
+    };
 }
 
 myAppRoot::~myAppRoot()
@@ -86,10 +100,11 @@ void myAppRoot::startUp()
     connectTopBar();
     connectPanels();
 
-    if (paramGeneraux)
-        f_init();
-    else
-        webStart_->start();
+    if (webStart_)
+        return webStart_->start();
+    f_init();
+    // Nobody has seen the side that this flip would turn away, and it would take longer than all the rest.
+    flip_->finish();
 }
 
 void myAppRoot::applyProfile()
@@ -101,7 +116,6 @@ void myAppRoot::applyProfile()
         Globals.catExceptions = {"light",      "blind",    "ac",     "ventilation",    "camera",
                                  "multimedia", "intercom", "energy", "multimedia_VOSK"};
     }
-    codeCouleur.setEdition(Globals.Edition);
     ProfileTraits::of(Globals.displayType).applySizes(screen_.size());
 
     if (Globals.Publication == Publication::Web)

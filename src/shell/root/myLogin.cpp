@@ -18,7 +18,7 @@ constexpr QRectF fieldRect{-182, 130, 364, 50};
 
 myLogin::myLogin()
 {
-    add<Shape>(QRectF(0, 0, Globals.stage_width, Globals.stage_height), codeCouleur.c_noir).setOpacity(0.45);
+    add<Shape>(QRectF(0, 0, Globals.stage_width, Globals.stage_height), codeCouleur.c_base).setOpacity(0.6);
 
     // The card stands high, clear of a soft keyboard.
     Node& card = addPart("mcCard");

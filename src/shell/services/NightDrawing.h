@@ -22,4 +22,8 @@ Node& addKey(Node& owner, std::string name, const QRectF& rect, char32_t codePoi
 /// Adds a key that stands out: the one that a screen leads to.
 Node& addMainKey(Node& owner, std::string name, const QRectF& rect, char32_t codePoint);
 
+constexpr double logoHeight = 170;
+/// Adds `mcLogo`: three floors of a house, the top one lit. It hangs from its upper corner.
+Node& addLogo(Node& owner);
+
 } // namespace lumo::Night
