@@ -78,6 +78,7 @@ myAppRoot::~myAppRoot()
     Globals._stage = nullptr;
     Globals.login = nullptr;
     Globals.Calendar = nullptr;
+    Globals.cmdSceneTimerWeek = nullptr;
     Globals.TimerSleepMode = nullptr;
     Globals.interfaceHost = {};
 }
