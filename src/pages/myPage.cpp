@@ -3,6 +3,7 @@
 #include "connections/myConnections.h"
 #include "pages/myLogoCategorie.h"
 #include "pages/panel/myCmd.h"
+#include "scenes/editor/myCmdScene.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
 
@@ -27,7 +28,7 @@ myPage::myPage(double h, double w)
     : logo_(addPart<myLogoCategorie>("logo")), content_(addPart<PageContent>("content", QSizeF(w, h))),
       panelLayer_(addPart("panels")),
       backdrop_(panelLayer_.addPart<Shape>("backdrop", QRectF(0, -h / 2, w, h), codeCouleur.c_base)),
-      cmd_Function(panelLayer_.add<myCmd>(w, panelScale()))
+      cmd_Function(panelLayer_.add<myCmd>(w, panelScale())), cmd_Scene(panelLayer_.add<myCmdScene>(w, h))
 {
     if (Globals.displayPortrait)
         Globals.page_elem_scale = portraitElementScale;
@@ -43,13 +44,26 @@ myPage::myPage(double h, double w)
     };
     tapRules_.openPanel = [this](PageTile& tile) { openPanel(tile); };
     tapRules_.openWidePanel = [this](PageTile& tile) { openWidePanel(tile); };
-    tapRules_.closePanels = [this] { closePanel(); };
+    tapRules_.closePanels = [this] {
+        if (!Globals.modeRecScene)
+            cmd_Scene.f_close();
+        closePanel();
+    };
+    tapRules_.openSceneEditor = [this](PageTile& tile) { cmd_Scene.initCmd(tile.nom, tile.ID); };
+    cmd_Scene.f_closed = [this] { content_.unselectAll(); };
+    Globals.cmdSceneTimerWeek = &panelLayer_.add<myCmdScene>(w, h);
+}
+
+myPage::~myPage()
+{
+    Globals.cmdSceneTimerWeek = nullptr;
 }
 
 void myPage::init(const ThemeRecord& record)
 {
     category_ = record;
     closePanel();
+    closeEditors();
     TapRules::clearSelection();
 
     removeElem();
@@ -63,6 +77,7 @@ void myPage::removePage()
 {
     removeElem();
     cmd_Function.removeElem();
+    closeEditors();
     Globals.deleteLangElem(*this);
 }
 
@@ -119,6 +134,15 @@ void myPage::openWidePanel(PageTile& tile)
 {
     tile.setColor(State::select);
     cmd_Function.initCmd(tile.param_cmd, Globals.stage_width - panelMargins, true);
+}
+
+/// A recording goes on across pages, and its editor only steps out of sight.
+void myPage::closeEditors()
+{
+    if (Globals.modeRecScene)
+        cmd_Scene.setVisible(false);
+    else
+        cmd_Scene.f_close();
 }
 
 void myPage::closePanel()

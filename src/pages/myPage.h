@@ -5,6 +5,7 @@
 
 namespace lumo {
 
+class myCmdScene;
 class myLogoCategorie;
 
 /// The page of the open category: its tiles, and over them the panels that they open. There is one for the whole life
@@ -12,6 +13,7 @@ class myLogoCategorie;
 class myPage : public Node, public LangElem {
 public:
     myPage(double h, double w);
+    ~myPage() override;
 
     /// Replaces the page by that of a category. One whose type has no page shows an empty one.
     void init(const ThemeRecord& record);
@@ -31,6 +33,7 @@ private:
     void openPanel(PageTile& tile);
     void openWidePanel(PageTile& tile);
     void closePanel();
+    void closeEditors();
 
     ThemeRecord category_;
     myLogoCategorie& logo_;
@@ -42,6 +45,7 @@ private:
 
 public:
     myCmd& cmd_Function;
+    myCmdScene& cmd_Scene;
 };
 
 } // namespace lumo

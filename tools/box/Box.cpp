@@ -3,6 +3,7 @@
 #include "box/services/ExportService.h"
 #include "box/services/OpenRemoteController.h"
 #include "box/services/RemoteAccessServer.h"
+#include "box/services/SceneService.h"
 #include "box/services/UrlDevices.h"
 
 namespace lumo::box {
@@ -27,6 +28,7 @@ void Box::load(Project project)
     services_.push_back(std::make_unique<ExportService>(*this));
     services_.push_back(std::make_unique<OpenRemoteController>(*this));
     services_.push_back(std::make_unique<RemoteAccessServer>(*this));
+    services_.push_back(std::make_unique<SceneService>(*this));
     services_.push_back(std::make_unique<UrlDevices>(*this));
 
     for (const auto& start : project_.onStart)

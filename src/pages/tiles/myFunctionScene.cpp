@@ -1,5 +1,6 @@
 #include "pages/tiles/myFunctionScene.h"
 
+#include "scenes/model/mySceneFunction.h"
 #include "shell/services/Globals.h"
 
 namespace lumo {
@@ -15,6 +16,11 @@ myFunctionScene::myFunctionScene()
     showPlayTime({});
 }
 
+myFunctionScene::~myFunctionScene()
+{
+    releasePlay();
+}
+
 bool myFunctionScene::hasOwnWrite() const
 {
     return !param.has("adr_KNX") || !param.label("adr_KNX").isEmpty();
@@ -27,14 +33,43 @@ void myFunctionScene::setUp()
     objStatus.inactif = Globals.modeRecScene && !hasOwnWrite();
 }
 
-void myFunctionScene::execScene() {}
+void myFunctionScene::execScene()
+{
+    releasePlay();
+    showPlayTime({});
+    play_ = mySceneFunction::makeCurrent();
+    play_->affDisplayDelay = [this](int step, std::optional<int>) { showPlayTime(step); };
+    play_->play_complete = [this] { endPlay(); };
+    play_->loadAndExecScene(ID);
+}
 
-void myFunctionScene::showPlayTime(std::optional<double> step)
+void myFunctionScene::stopScene()
+{
+    if (!play_)
+        return;
+    play_->stopLoadAndExecScene();
+    endPlay();
+}
+
+void myFunctionScene::endPlay()
+{
+    releasePlay();
+    showPlayTime({});
+    setColor(State::unselect);
+}
+
+void myFunctionScene::releasePlay()
+{
+    if (const auto play = std::exchange(play_, {}))
+        play->clearSlots();
+}
+
+void myFunctionScene::showPlayTime(std::optional<int> step)
 {
     mcSymbolConfig.setVisible(!step);
     playTime_.parent()->setVisible(step.has_value());
     if (step)
-        playTime_.setText(Globals.setValeurAff(*step / 10, 1));
+        playTime_.setText(playTimeText(*step));
 }
 
 } // namespace lumo

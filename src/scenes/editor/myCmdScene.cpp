@@ -44,7 +44,7 @@ myCmdScene::myCmdScene(double w, double h)
 
 myCmdScene::~myCmdScene()
 {
-    releaseScene();
+    scene_->clearSlots();
 }
 
 void myCmdScene::addColumnTitles()
@@ -110,7 +110,8 @@ void myCmdScene::initCmd(const QString& name, const QString& sceneID, bool open)
 
 void myCmdScene::loadScene()
 {
-    releaseScene();
+    // The last scene may live on, and its late answer must not land in this list.
+    scene_->clearSlots();
     scene_ = mySceneFunction::makeCurrent();
     scene_->updateList = [this](const SceneModel&) {
         btnSave.setColor(State::unselect);
@@ -119,14 +120,6 @@ void myCmdScene::loadScene()
     scene_->affDisplayDelay = [this](int tick, std::optional<int> n) { showTick(tick, n); };
     scene_->play_complete = [this] { showIdle(); };
     scene_->loadScene(ID);
-}
-
-/// The scene may live on, and its late answer must not land in the list of the next one.
-void myCmdScene::releaseScene()
-{
-    scene_->updateList = {};
-    scene_->affDisplayDelay = {};
-    scene_->play_complete = {};
 }
 
 void myCmdScene::f_close()

@@ -41,7 +41,6 @@ private:
     void addColumnTitles();
     void wireButtons();
     void loadScene();
-    void releaseScene();
 
     void dropRows();
     void buildList();

@@ -41,6 +41,13 @@ mySceneFunction::mySceneFunction()
     player_.onComplete = [this] { play_complete(); };
 }
 
+void mySceneFunction::clearSlots()
+{
+    updateList = {};
+    affDisplayDelay = {};
+    play_complete = {};
+}
+
 void mySceneFunction::updateLifetime()
 {
     destroyAfterEvent(shared_from_this());

@@ -10,7 +10,7 @@
 namespace lumo {
 
 /// One scene: loaded from the box and saved there, recorded into and played. While it plays or waits for its steps it
-/// stays alive without an owner, so its slots must bear that their owner has gone.
+/// stays alive without an owner, so an owner that lets go of it clears its slots.
 class mySceneFunction : public SceneRecorder, public std::enable_shared_from_this<mySceneFunction> {
 public:
     /// A new one, which becomes `Globals.SceneFunction` unless a recording is running into the one that is there.
@@ -53,6 +53,7 @@ public:
     /// After each tick of a run, with the last row among the steps just sent.
     CallbackSlot<int, std::optional<int>> affDisplayDelay;
     CallbackSlot<> play_complete;
+    void clearSlots();
 
     SceneModel param;
     /// The base delay of newly recorded steps; during a run, its length in ticks.

@@ -1,3 +1,4 @@
+#include "scenes/model/mySceneFunction.h"
 #include "connections/myConnections.h"
 #include "data/settings/myParamGeneraux_AIR.h"
 #include "data/store/paramVisu_AIR.h"
@@ -74,6 +75,8 @@ myAppRoot::~myAppRoot()
 {
     screen_.onFirstShown = screen_.onResize = screen_.onActivate = screen_.onDeactivate = {};
     screen_.allowsOrientation = {};
+    Globals.SceneFunction.reset();
+    mySceneFunction::resetSharedState();
     myConnections.close();
     Globals._stage = nullptr;
     Globals.login = nullptr;

@@ -7,6 +7,7 @@
 #include "box/demo/Information.h"
 #include "box/demo/Lights.h"
 #include "box/demo/Multimedia.h"
+#include "box/demo/Scenes.h"
 #include "box/demo/Security.h"
 #include "box/demo/Settings.h"
 #include "box/demo/Ventilation.h"
@@ -49,6 +50,7 @@ Project demoHouse()
     furnishSecurity(house);
     furnishInformation(house);
     furnishSettings(house);
+    furnishScenes(house);
     return house;
 }
 
