@@ -1,6 +1,7 @@
 #include "scenes/model/ScenePlayer.h"
 
 #include "connections/myConnections.h"
+#include "shell/services/Globals.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ double delayInTicks(const SceneElement& step, DelayUnit unit)
 }
 
 } // namespace
+
+ScenePlayer::ScenePlayer(const SceneModel& scene) : scene_(scene), project_(Globals.prj_id) {}
 
 double ScenePlayer::runLength(DelayUnit unit) const
 {
@@ -32,10 +35,12 @@ void ScenePlayer::start(DelayUnit unit)
 
 void ScenePlayer::execute(int tick)
 {
-    const bool last = tick >= length_;
+    // In another project the same addresses belong to another house.
+    const bool elsewhere = Globals.prj_id != project_;
+    const bool last = elsewhere || tick >= length_;
     if (last)
         stop();
-    onTick(tick, sendStepsOf(tick));
+    onTick(tick, elsewhere ? std::nullopt : sendStepsOf(tick));
     if (last)
         onComplete();
 }

@@ -13,7 +13,7 @@ class ScenePlayer {
 public:
     static constexpr int tickMs = 100;
 
-    explicit ScenePlayer(const SceneModel& scene) : scene_(scene) {}
+    explicit ScenePlayer(const SceneModel& scene);
 
     /// With the last row among the steps that the tick has sent, if it has sent any.
     CallbackSlot<int, std::optional<int>> onTick;
@@ -31,6 +31,7 @@ private:
     std::optional<int> sendStepsOf(int tick) const;
 
     const SceneModel& scene_;
+    qint64 project_;
     DelayUnit unit_ = DelayUnit::seconds;
     double length_ = 0;
     Timer clock_{tickMs, [this] { execute(clock_.currentCount()); }};
