@@ -1,4 +1,3 @@
-#include "scenes/model/mySceneFunction.h"
 #include "connections/myConnections.h"
 #include "data/settings/myParamGeneraux_AIR.h"
 #include "data/store/paramVisu_AIR.h"
@@ -6,6 +5,7 @@
 #include "navigation/myNavigation.h"
 #include "pages/myPage.h"
 #include "platform/Device.h"
+#include "scenes/model/mySceneFunction.h"
 #include "shell/root/DisplayProfiles.h"
 #include "shell/root/myAppRoot.h"
 #include "shell/root/myLogin.h"

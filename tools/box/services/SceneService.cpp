@@ -16,7 +16,8 @@ constexpr const char* serviceNames[] = {"Scene", "SceneTimer", "SceneTimerWeek"}
 /// The object of that key inside another, added if need be.
 XmlElement& objectIn(XmlElement& parent, const QString& key)
 {
-    const auto found = std::ranges::find(parent.children, key, [](const auto& each) { return each.attribute(u"attr"); });
+    const auto found =
+        std::ranges::find(parent.children, key, [](const auto& each) { return each.attribute(u"attr"); });
     return found != parent.children.end() ? *found : parent.add({"object", {{"attr", key}}});
 }
 
