@@ -1,6 +1,7 @@
 #include "box/Box.h"
 
 #include "box/services/ExportService.h"
+#include "box/services/GraphService.h"
 #include "box/services/OpenRemoteController.h"
 #include "box/services/RemoteAccessServer.h"
 #include "box/services/SceneService.h"
@@ -26,6 +27,7 @@ void Box::load(Project project)
         device(bus_);
 
     services_.push_back(std::make_unique<ExportService>(*this));
+    services_.push_back(std::make_unique<GraphService>(*this));
     services_.push_back(std::make_unique<OpenRemoteController>(*this));
     services_.push_back(std::make_unique<RemoteAccessServer>(*this));
     services_.push_back(std::make_unique<SceneService>(*this));

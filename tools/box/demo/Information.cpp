@@ -1,5 +1,6 @@
 #include "box/demo/Information.h"
 
+#include "box/demo/Graphs.h"
 #include "box/demo/Panels.h"
 #include "box/house/Bus.h"
 
@@ -82,6 +83,16 @@ void addClock(Group& group)
     });
 }
 
+void addGraphs(Category& page)
+{
+    for (Group& group : page.groups) {
+        for (Function& tile : group.functions) {
+            if (const QString kind = tile.params.text("Cmd_Type"); kind != "time" && kind != "date")
+                addGraph(tile, tile);
+        }
+    }
+}
+
 } // namespace
 
 Function& addReading(Group& group, const QString& name, const Reading& reading)
@@ -129,6 +140,9 @@ void furnishInformation(Project& house)
     boiler.params += {{"trigger", 1}, {"triggerType", "Inv"}, {"triggerValue", 45}};
     wander(boiler, 50, 60, 0.4, 6'000);
     addContact(in("Plant room", "Boiler"), "Burner", true, "ON", "OFF");
+
+    for (const char* place : {"Villa", "Living room", "Wine cellar", "Plant room"})
+        addGraphs(house.place(place).category("info"));
 }
 
 } // namespace lumo::box
