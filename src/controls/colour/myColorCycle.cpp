@@ -48,6 +48,8 @@ myColorCycle::myColorCycle() : DraggedControl(FirstWrite::atTick)
     addOutline(*mcColorSelect, swatchRadius);
 
     mcCurseur = &addPart<SliderCursor>("mcCurseur", ring());
+    // A light rim keeps the ring in sight on the deep blues.
+    mcCurseur->part("mcMarks")->add<Shape>(circle({}, 9), Stroke{2});
 }
 
 SliderCursor& myColorCycle::build()

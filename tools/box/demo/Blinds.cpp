@@ -77,7 +77,7 @@ void layOut(Panel& panel, const BlindControls& keys, const Params& blocking)
     const Params slider = keys.common + blocking + range(0, 100, 5, "%");
     Control& sliders = panel.group("sliderGroup");
     sliders.control("Blind", keys.slat ? leftColumn : cardCentre, 215,
-                    slider + keys.position + sliderKeys("Blind", Pictogram::Plus, Pictogram::Minus));
+                    slider + keys.position + sliderKeys("", Pictogram::BlindDown, Pictogram::BlindUp));
     if (keys.slat)
         sliders.control("Slat", rightColumn, 215, slider + *keys.slat + Params{{"cursor_symbol", Pictogram::UpDown}});
     addButtonLine(panel, 468,

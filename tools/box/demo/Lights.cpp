@@ -144,7 +144,7 @@ Function& addWhiteAndColourStrip(Group& group, const QString& name, Colour colou
     const Params scale = range(0, 100, 1, "%");
     Panel& panel = titledPanel(light);
     panel.group("sliderGroup")
-        .control("RGB", leftColumn, 235, keys + status + scale + sliderKeys("Light"))
+        .control("RGB", leftColumn, 235, keys + showsEach(levels) + scale + sliderKeys("Colour"))
         .control("Light", rightColumn, 235, channels.back().keys() + scale + sliderKeys("White"));
     addOnOffLine(panel, 468, power);
     return light;

@@ -5,8 +5,8 @@
 namespace lumo {
 namespace {
 
-constexpr QRectF window = centredRect(106, 198);
-constexpr double windowX = -28;
+constexpr QRectF window = centredRect(100, 198);
+constexpr double windowX = -27;
 /// The slats of a standard blind stack up under its head box when it is drawn up.
 constexpr double stackedEnd = -82;
 
@@ -20,8 +20,7 @@ void addView(Node& holder)
         path.lineTo(window.bottomRight());
         return path;
     };
-    holder.add<Shape>(window).setOpacity(0.3);
-    holder.add<Shape>(circle({22, -44}, 13));
+    holder.add<Shape>(circle({20, -44}, 13)).setOpacity(0.7);
     holder.add<Shape>(hill(58, 52, 14)).setOpacity(0.55);
     holder.add<Shape>(hill(38, 34, 76));
 }
@@ -55,7 +54,10 @@ BlindFace::BlindFace(Node& slider, const ControlParams& param)
     const double rotation = track.maximumEnd < track.minimumEnd ? 180 : 0;
     mcStatusFond.setX(windowX);
     addView(mcStatusFond);
-    Node& frame = mcStatusFond.add();
+    mcBackdrop.setX(windowX);
+    codeCouleur.setElemColor(mcBackdrop.add<Shape>(window), codeCouleur.c_blanc, 0.75);
+    Node& frame = mcBackdrop.add();
+    codeCouleur.setElemColor(frame, codeCouleur.gris_4);
     frame.setRotation(rotation);
     addFrame(frame);
 

@@ -24,8 +24,10 @@ QPainterPath sweep(const QPainterPath& profile, double width)
     QPainterPath face = profile.translated(-width / 2, 0);
     face.connectPath(profile.toReversed().translated(width / 2, 0));
     face.closeSubpath();
-    face.setFillRule(Qt::WindingFill);
-    return face;
+    // A wave that lies flat rises above and dips below its own two edges.
+    const QRectF extent = profile.boundingRect();
+    const double inner = width / 2 - extent.width() / 4;
+    return face.united(roundedRect({-inner, extent.top(), 2 * inner, extent.height()}, 1));
 }
 
 } // namespace
@@ -46,14 +48,14 @@ void BlindPicture::addLaths()
     const double width = size_.width() - 4;
     const QPainterPath solid = roundedRect({-width / 2, 0, width, lathPitch - 1}, 2);
     QPainterPath slotted = solid;
-    for (const double x : {-36, -18, 0, 18, 36})
+    for (const double x : {-34, -17, 0, 17, 34})
         slotted.addPath(capsule({x - 5, 1.6, 10, 1.6}));
 
     bool withSlots = false;
     for (double y = -railHeight / 2 - lathPitch; y > -size_.height() - lathPitch; y -= lathPitch) {
         Shape& lath = add<Shape>(std::exchange(withSlots, !withSlots) ? slotted : solid);
         lath.setY(y);
-        lath.setOpacity(0.82);
+        lath.setOpacity(0.88);
     }
 }
 
@@ -69,7 +71,7 @@ void BlindPicture::addSlats()
         Node& slat = add();
         slat.setY(y);
         slats_.push_back({slat.add<Shape>(), slat.add<Shape>(QPainterPath(), Stroke{rim})});
-        slats_.back().face.setOpacity(0.62);
+        slats_.back().face.setOpacity(0.7);
     }
 }
 

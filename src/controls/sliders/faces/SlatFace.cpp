@@ -3,28 +3,27 @@
 #include "controls/sliders/faces/VerticalFace.h"
 #include "shell/services/codeCouleur.h"
 
-#include <QPen>
-
 namespace lumo {
 namespace {
 
-constexpr QPointF pivot(-28, -38);
+constexpr QPointF pivot(-27, -24);
+constexpr QRectF pictureBox = centredRect(104, 174);
 constexpr double slideX = 58;
-constexpr double slatLength = 44;
+constexpr double slatLength = 33;
+constexpr double slatPitch = 54;
 constexpr double slatScale = 1.7;
-constexpr QRectF numberBox(-80, 44, 86, 44);
+constexpr QRectF numberBox(-79, 68, 86, 40);
 
-/// The two ends of the slat sweep along these marks.
-QPainterPath dialMarks(SlatType type)
+/// The cross-section of a slat, with its rolled edges and its axle.
+void addSlat(Node& holder, SlatType type)
 {
-    constexpr int divisions = 4;
-    QPainterPath marks;
-    for (int mark = 0; mark <= divisions; ++mark) {
-        const QTransform turn = QTransform().rotate(slatAngle(type, 100.0 * mark / divisions));
-        for (const double end : {-1, 1})
-            marks.addPath(circle(turn.map(QPointF(0, end * 45)), 1.6));
-    }
-    return marks;
+    Node& slat = holder.addPart(type == SlatType::Sinus ? "elem_SlatSinus" : "elem_SlatStandard");
+    slat.setScale(slatScale);
+    const QPainterPath profile = slatProfile(type, slatLength);
+    slat.add<Shape>(profile, Stroke{3});
+    for (const double end : {0, 1})
+        slat.add<Shape>(circle(profile.pointAtPercent(end), 2.3));
+    slat.add<Shape>(circle({}, 3.2));
 }
 
 } // namespace
@@ -33,35 +32,37 @@ SlatFace::SlatFace(Node& slider, const ControlParams& param)
     : SliderFace(slider, fallingTrack, "Slat", "%"), type_(slatTypeOf(param.text("slatType")))
 {
     Card(slider, uprightCard);
-    addDial();
+    addPicture();
     mcTxt =
-        &slider.addPart("mcValeur").addPart<Text>("mcTxt", numberBox, TextStyle{.size = 30, .align = Align::centre});
-    mcUnite = &slider.addPart<Text>("mcUnite", QRectF(0, numberBox.top() + 4, 20, numberBox.height()),
+        &slider.addPart("mcValeur").addPart<Text>("mcTxt", numberBox, TextStyle{.size = 26, .align = Align::centre});
+    mcUnite = &slider.addPart<Text>("mcUnite", QRectF(0, numberBox.top() + 3, 20, numberBox.height()),
                                     TextStyle{.size = Look::headingText}, unit);
     addSlide();
     mcCurseur = &slider.addPart<mySliderCurseur_V2>("mcCurseur", param.number("cursor_symbol"));
     mcCurseur->setX(slideX);
 }
 
-void SlatFace::addDial()
+void SlatFace::addPicture()
 {
     Node& mcStatusFond = slider.addPart("mcStatusFond");
     mcStatusFond.setPosition(pivot);
-    Card(mcStatusFond, centredRect(108, 130), {.radius = Look::fieldRadius});
-    mcDial = &mcStatusFond.addPart<Shape>("mcDial", dialMarks(type_));
+    const Card box(mcStatusFond, pictureBox, {.radius = Look::fieldRadius});
+    Shape& daylight = mcStatusFond.add<Shape>(roundedRect(pictureBox.adjusted(0.5, 0.5, -0.5, -0.5), box.style.radius));
+    codeCouleur.setElemColor(daylight, codeCouleur.c_blanc, 0.75);
+
+    Node& curtain = mcStatusFond.add();
+    curtain.setMask(pictureBox.adjusted(0, 1, 0, -1));
+    codeCouleur.setElemColor(curtain, codeCouleur.gris_4);
+    curtain.add<Shape>(centredRect(1, pictureBox.height()));
+    for (const double side : {-1, 1}) {
+        neighbours_.push_back(&curtain.add());
+        neighbours_.back()->setY(side * slatPitch);
+        addSlat(*neighbours_.back(), type_);
+    }
 
     mcStatus = &slider.addPart("mcStatus");
     mcStatus->setPosition(pivot);
-    const bool sinus = type_ == SlatType::Sinus;
-    Node& slat = mcStatus->addPart(sinus ? "elem_SlatSinus" : "elem_SlatStandard");
-    slat.setScale(slatScale);
-    const QPainterPath profile = slatProfile(type_, slatLength);
-    QPainterPath metal = QPainterPathStroker(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap)).createStroke(profile);
-    // The rolled edges, and the axle.
-    for (const double end : {0, 1})
-        metal.addPath(circle(profile.pointAtPercent(end), 2.4));
-    slat.add<Shape>(metal);
-    slat.add<Shape>(circle({}, 4));
+    addSlat(*mcStatus, type_);
 }
 
 void SlatFace::addSlide()
@@ -78,6 +79,8 @@ void SlatFace::addSlide()
 void SlatFace::show(const Reading& reading)
 {
     mcStatus->setRotation(slatAngle(type_, reading.value));
+    for (Node* neighbour : neighbours_)
+        neighbour->setRotation(mcStatus->rotation());
     mcTxt->setText(reading.number);
     mcUnite->setX(numberBox.center().x() + mcTxt->textWidth() / 2 + 4);
 }
@@ -85,7 +88,6 @@ void SlatFace::show(const Reading& reading)
 void SlatFace::setColor(State state)
 {
     codeCouleur.setColorSliderSlat(slider, state);
-    codeCouleur.setElemColor(mcDial, codeCouleur.gris_4);
     codeCouleur.setElemColor(mcKeys, state == State::inactif ? codeCouleur.gris_5 : codeCouleur.c_base);
 }
 

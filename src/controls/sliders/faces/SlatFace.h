@@ -5,7 +5,7 @@
 
 namespace lumo {
 
-/// A slat seen from its end, turning on a dial above the number, and beside them a slide with a key at each end.
+/// A slat seen from its end, between its neighbours and above the number, and beside them a slide with a key at each end.
 class SlatFace : public SliderFace {
 public:
     SlatFace(Node& slider, const ControlParams& param);
@@ -15,11 +15,11 @@ public:
     void setColor(State state) override;
 
 private:
-    void addDial();
+    void addPicture();
     void addSlide();
 
     SlatType type_;
-    Node* mcDial;
+    std::vector<Node*> neighbours_;
     Node* mcStatus;
     Node* mcKeys;
     Text* mcTxt;

@@ -36,6 +36,8 @@ protected:
     VerticalFace(Node& slider, const ControlParams& param, const QString& unit, const Layout& layout);
 
     const Card card;
+    /// Below the two, and left alone by the painter.
+    Node& mcBackdrop;
     Node& mcStatusFond;
     Node& mcStatusDisplay;
 
