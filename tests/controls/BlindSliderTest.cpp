@@ -54,7 +54,8 @@ TEST_F(BlindSlider, EachKindHasItsOwnTrackAndSlatAngles)
     };
     box.set(status, 25);
     for (const auto& [keys, place, rotation, openAngle] : cases) {
-        blind("Blind", keys + Params{{"display_up_symbol", Pictogram::Plus}, {"display_down_symbol", Pictogram::Minus}});
+        blind("Blind",
+              keys + Params{{"display_up_symbol", Pictogram::Plus}, {"display_down_symbol", Pictogram::Minus}});
         EXPECT_EQ(part("mcStatusDisplay").y(), place);
         EXPECT_EQ(part("mcStatusDisplay").rotation(), rotation);
         EXPECT_EQ(driver.first<BlindPicture>().angle(), openAngle);

@@ -1,5 +1,6 @@
-#include "WithSlider.h"
 #include "controls/colour/Colour.h"
+
+#include "WithSlider.h"
 
 namespace lumo {
 namespace {

@@ -97,7 +97,8 @@ QStringList Driver::texts(Node* within)
 QImage Driver::picture()
 {
     settle();
-    // A real copy: a window whose pixels are shared gets new ones at its next repaint, and then paints without its clip.
+    // A real copy: a window whose pixels are shared gets new ones at its next repaint, and then paints without its
+    // clip.
     const auto* window = static_cast<QImage*>(screen().widget().backingStore()->paintDevice());
     return window->copy().convertToFormat(QImage::Format_RGB32);
 }

@@ -77,7 +77,7 @@ void layOut(Panel& panel, const BlindControls& keys, const Params& blocking)
     const Params slider = keys.common + blocking + range(0, 100, 5, "%");
     Control& sliders = panel.group("sliderGroup");
     sliders.control("Blind", keys.slat ? leftColumn : cardCentre, 215,
-                    slider + keys.position + sliderKeys("", Pictogram::BlindDown, Pictogram::BlindUp));
+                    slider + keys.position + sliderKeys("Blind", Pictogram::BlindDown, Pictogram::BlindUp));
     if (keys.slat)
         sliders.control("Slat", rightColumn, 215, slider + *keys.slat + Params{{"cursor_symbol", Pictogram::UpDown}});
     addButtonLine(panel, 468,
@@ -133,17 +133,21 @@ Function& addBlind(Group& group, const QString& name, BlindKind kind, double pos
     });
 
     const bool older = group.wiring.navigation == Navigation::Version1;
-    const bool roller = kind == BlindKind::Roller;
+    const bool rising = kind == BlindKind::RisingRoller;
+    const bool roller = rising || kind == BlindKind::Roller;
     const Params status =
         older ? addresses("_status_1", {heightStatus, angleStatus}) : showsEach({heightStatus, angleStatus});
     blind.params = writes(older ? move : direction) + status + blockedBy(alarm) +
                    Params{{"Blind_Type", roller ? "Roller" : "Slat"}, {"viewManualCmd", 1}};
 
-    const Params look = {{"slatType", roller ? "Roller" : kind == BlindKind::Sinus ? "Sinus" : "Standard"}};
+    const Params look = {{"slatType", roller                     ? "Roller"
+                                      : kind == BlindKind::Sinus ? "Sinus"
+                                                                 : "Standard"},
+                         {"invCmd", int(rising)}};
     Panel& panel = titledPanel(blind);
     layOut(panel,
-           {status + look, writes(height), roller ? std::nullopt : std::optional(writes(angle)), writes(move, 0),
-            writes(step, 1), writes(move, 1)},
+           {status + look, writes(height), roller ? std::nullopt : std::optional(writes(angle)),
+            writes(move, int(rising)), writes(step, 1), writes(move, int(!rising))},
            blockedBy(alarm));
     panel.group("iconGroup")
         .control("stIcon", cardCentre, 411, shows(alarm) + symbol(Pictogram::Wind) + Params{{"as_KNX_status", 1}});
@@ -210,7 +214,7 @@ void furnishBlinds(Project& house)
 
     Function& awning = addBlind(blinds(house, "Terrace", "Shade"), "Awning", Roller, 0);
     awning.simulate([alarm = awning["wind alarm"]](Bus& bus) { bus.declare(alarm, "1"); });
-    addBlind(blinds(house, "Terrace", "Shade"), "Side screen", Roller, 80);
+    addBlind(blinds(house, "Terrace", "Shade"), "Side screen", RisingRoller, 80);
 
     Group& office = house.place("Office").category("blind_solvaren").group("Windows");
     addMakerBlind(office, "East window", 60, 40);

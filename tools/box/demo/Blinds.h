@@ -4,7 +4,8 @@
 
 namespace lumo::box {
 
-enum class BlindKind { Slat, Sinus, Roller };
+/// A rising roller closes from the sill upwards.
+enum class BlindKind { Slat, Sinus, Roller, RisingRoller };
 
 /// Addresses: "move" (0 up, 1 down), "step", "drive" (1 up, 2 down: what the tile sends in navigation version 2.0);
 /// "position" and "slat", each with its " status"; "wind alarm", which raises the blind and blocks it.

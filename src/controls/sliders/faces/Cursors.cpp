@@ -41,14 +41,19 @@ void SliderCursor::setColor(State state)
 
 mySliderCurseur::mySliderCurseur(double width)
     : SliderCursor(knob(width)), mcGrip(mcMarks.add<Shape>(grip())),
-      mcTxt(mcMarks.addPart<Text>("mcTxt", QRectF(3 - width / 2, -18, width - 6, 20),
-                                  TextStyle{.size = Look::smallText, .align = Align::centre}))
+      mcTxt(mcMarks.addPart<Text>("mcTxt", QRectF(2 - width / 2, -18, width - 4, 20)))
 {
 }
 
 void mySliderCurseur::setCaption(const QString& caption)
 {
     mcTxt.setText(caption);
+    // German captions are long, and a small word is of more use than half of one.
+    for (const int size : {Look::smallText, Look::tinyText, Look::tinyText - 2}) {
+        mcTxt.setStyle({.size = size, .align = Align::centre});
+        if (!mcTxt.elided())
+            break;
+    }
     mcGrip.setY(caption.isEmpty() ? 0 : 11);
 }
 

@@ -5,7 +5,8 @@
 
 namespace lumo {
 
-/// A slat seen from its end, between its neighbours and above the number, and beside them a slide with a key at each end.
+/// A slat seen from its end, between its neighbours and above the number, and beside them a slide with a key at each
+/// end.
 class SlatFace : public SliderFace {
 public:
     SlatFace(Node& slider, const ControlParams& param);

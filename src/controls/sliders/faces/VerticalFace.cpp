@@ -47,7 +47,8 @@ void VerticalFace::Key::setCaption(const QString& caption) const
 
 VerticalFace::VerticalFace(Node& slider, const ControlParams& param, const QString& unit, const Layout& layout)
     : SliderFace(slider, layout.track, param.label("cursor_txt"), unit), card(slider, uprightCard),
-      mcBackdrop(slider.addPart("mcBackdrop")), mcStatusFond(slider.addPart("mcStatusFond")), mcStatusDisplay(slider.addPart("mcStatusDisplay")),
+      mcBackdrop(slider.addPart("mcBackdrop")), mcStatusFond(slider.addPart("mcStatusFond")),
+      mcStatusDisplay(slider.addPart("mcStatusDisplay")),
       up_(slider, "Up", track.maximumEnd, param.number(layout.swapKeys ? "display_down_symbol" : "display_up_symbol")),
       down_(slider, "Down", track.minimumEnd,
             param.number(layout.swapKeys ? "display_up_symbol" : "display_down_symbol")),
