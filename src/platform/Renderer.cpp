@@ -13,6 +13,28 @@ const QRectF drawableArea(-1e6, -1e6, 2e6, 2e6);
 /// Too small to be worth hiding anything behind.
 constexpr int smallestCover = 100 * 100;
 
+// Qt shares a translucent fill of a hundred spans or more among its threads, and waking them costs several times as
+// much as a small fill does. So small drawings are made opaque and then blended, and rectangles are filled in bands.
+constexpr double largestLayer = 600 * 600;
+constexpr int bandHeight = 64;
+
+void fill(QPainter& painter, const QRegion& region, const QColor& colour)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); y += bandHeight)
+            painter.fillRect(rect & QRect(rect.left(), y, rect.width(), bandHeight), colour);
+    }
+}
+
+Rgb blend(const QColor& over, Rgb under)
+{
+    const auto mix = [share = over.alphaF()](int top, int bottom) {
+        return roundToInt(bottom + (top - bottom) * share);
+    };
+    return qRgb(mix(over.red(), qRed(under)), mix(over.green(), qGreen(under)), mix(over.blue(), qBlue(under)));
+}
+
 QRect wholePixels(const QRectF& rect)
 {
     const QRectF held = rect & drawableArea;
@@ -67,12 +89,27 @@ void Renderer::collect(const Node& node, const QTransform& toDevice, Ink ink, QR
     if (node.glow_)
         items_.push_back({Item::Halo, &node, transform, ink, clip, clip});
     if (const QRectF inked = transform.mapRect(node.inkBounds()); !inked.isEmpty() && drawableArea.contains(inked)) {
-        const bool plain = node.plainFill() && transform.type() <= QTransform::TxScale;
-        const QRect area = plain ? crispRect(inked) : inked.toAlignedRect().adjusted(-1, -1, 1, 1);
-        items_.push_back({plain ? Item::PlainRect : Item::Drawing, &node, transform, ink, clip, area & clip});
+        if (node.plainFill() && transform.type() <= QTransform::TxScale) {
+            addPlainRect({Item::PlainRect, &node, transform, ink, clip, crispRect(inked) & clip});
+        } else {
+            const bool layered = ink.opacity < 1 && inked.width() * inked.height() <= largestLayer;
+            const QRect area = inked.toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+            items_.push_back({layered ? Item::Layer : Item::Drawing, &node, transform, ink, clip, area});
+        }
     }
     for (const auto& child : node.children_)
         collect(*child, transform, ink, clip);
+}
+
+void Renderer::addPlainRect(Item item)
+{
+    // A veil straight over an opaque background is one opaque colour, and then hides that background.
+    if (item.ink.opacity < 1 && !items_.empty()) {
+        const Item& below = items_.back();
+        if (below.kind == Item::PlainRect && below.ink.opacity >= 1 && below.area.contains(item.area))
+            item.ink = {blend(item.colour(), below.colour().rgb())};
+    }
+    items_.push_back(std::move(item));
 }
 
 void Renderer::dropHiddenItems()
@@ -89,19 +126,30 @@ void Renderer::dropHiddenItems()
     std::erase_if(items_, [](const Item& item) { return !item.node; });
 }
 
+void Renderer::paintLayer(QPainter& painter, const Item& item)
+{
+    QImage layer(item.area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::Antialiasing);
+        onLayer.setTransform(item.transform * QTransform::fromTranslate(-item.area.left(), -item.area.top()));
+        item.node->paint(onLayer, {item.ink.tint});
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(item.ink.opacity);
+    painter.drawImage(item.area.topLeft(), layer);
+    painter.setOpacity(1);
+}
+
 void Renderer::paint(QPainter& painter, std::optional<Rgb> background) const
 {
     const double ratio = painter.device()->devicePixelRatio();
     const QTransform inDevicePixels = QTransform::fromScale(1 / ratio, 1 / ratio);
-    const auto fill = [&painter](const QRegion& region, const QColor& colour) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (const QRect& rect : region)
-            painter.fillRect(rect, colour);
-    };
 
     painter.setTransform(inDevicePixels);
     if (background)
-        fill(uncovered_, QColor(*background));
+        fill(painter, uncovered_, QColor(*background));
 
     QRect clip;
     for (const Item& item : items_) {
@@ -109,7 +157,11 @@ void Renderer::paint(QPainter& painter, std::optional<Rgb> background) const
         if (std::exchange(clip, item.clip) != item.clip)
             painter.setClipRect(clip);
         if (item.kind == Item::PlainRect) {
-            fill(item.bare, item.ink.apply(*item.node->plainFill()));
+            fill(painter, item.bare, item.colour());
+            continue;
+        }
+        if (item.kind == Item::Layer) {
+            paintLayer(painter, item);
             continue;
         }
         painter.setRenderHint(QPainter::Antialiasing);

@@ -16,19 +16,23 @@ public:
 
 private:
     struct Item {
-        enum Kind { Drawing, PlainRect, Halo } kind;
+        enum Kind { Drawing, Layer, PlainRect, Halo } kind;
         const Node* node;
         QTransform transform;
         Ink ink;
         QRect clip;
         QRect area;
         QRegion bare; ///< Of a plain rectangle: what is left to fill.
+
+        QColor colour() const { return ink.apply(*node->plainFill()); }
     };
 
     explicit Renderer(const QRegion& region) : uncovered_(region) {}
 
     void collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip);
+    void addPlainRect(Item item);
     void dropHiddenItems();
+    static void paintLayer(QPainter& painter, const Item& item);
     void paint(QPainter& painter, std::optional<Rgb> background) const;
 
     QRegion uncovered_;
