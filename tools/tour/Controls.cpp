@@ -16,6 +16,7 @@ const Tour::Leg controls("controls", [](const Tour& tour) {
         {"panel-displays", "Plant room", "ventilation", "Heat recovery"},
         {"panel-codepad", "Villa", "security", "Basement", {"1", "2", "3"}},
         {"panel-views", "Living room", "multimedia", "Music", {"Dinner"}},
+        {"panel-views-wide", "Home cinema", "multimedia_VOSK", "Channels"},
     };
     AppDriver app(tour.app());
     for (const auto& panel : panels) {

@@ -90,8 +90,10 @@ void myBtnCmd::setColor(State state)
     if (!mcSymbol.color)
         mcSymbol.setTint({});
     codeCouleur.setColorBtnCmd(*this, state, &mcSymbol);
-    select = state == State::select;
-    inactif = state == State::inactif;
+    if (state == State::select || state == State::unselect || state == State::inactif) {
+        select = state == State::select;
+        inactif = state == State::inactif;
+    }
 }
 
 void myBtnCmd::setCaption(const QString& caption)
