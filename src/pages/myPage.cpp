@@ -35,7 +35,8 @@ myPage::myPage(double h, double w)
     logo_.setPosition(w - myLogoCategorie::size / 2, h / 2 - 30);
     logo_.setVisible(false);
     panelLayer_.setY(h / 2);
-    panelLayer_.setMask(QRectF(0, 0, w, h));
+    // The scene editors cover the whole screen, so the layer as a whole has no mask.
+    cmd_Function.setMask(backdrop_.bounds());
     backdrop_.setVisible(false);
 
     cmd_Function.f_closed = [this] {

@@ -235,6 +235,11 @@ TEST_F(SceneEditor, ARecordingShrinksTheAppWritesOnlyLiveAndComesBackToItsPage)
     EXPECT_EQ(app.first<myLineScene_V2>().part("mcFond")->opacity(), 0.3);
     EXPECT_EQ(app.stalePixels(), 0);
 
+    // Neither the title nor the categories lead away from unsaved steps.
+    for (const QPointF bar : {QPointF(512, 35), QPointF(430, 725)})
+        app.tap(bar);
+    EXPECT_EQ(column("mcID").size(), 2);
+
     tap("btnCancel");
     EXPECT_THAT(app.all<myCmdScene>(), IsEmpty());
     EXPECT_EQ(app.tile("Dinner").opacity(), 1);

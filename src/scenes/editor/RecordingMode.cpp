@@ -68,8 +68,13 @@ void RecordingMode::addFrame()
 
     auto& live = frame.addPart<myBtnCommand>("btnLive", myBtnCommand::Type::txt, Txt.t_btn_10);
     live.setPosition(inset, buttonsY);
-    live.f_onPress = [&live] {
+    // A lit button is dark, and so is the frame.
+    auto& halo = live.add<Shape>(roundedRect(centredRect(buttonWidth, myBtnCommand::size.height()), Look::fieldRadius),
+                                 Stroke{2.5}, codeCouleur.c_rouge);
+    halo.setVisible(false);
+    live.f_onPress = [&live, &halo] {
         live.setColor(live.select ? State::unselect : State::select);
+        halo.setVisible(live.select);
         Globals.RecSceneLive = live.select;
     };
 

@@ -46,6 +46,7 @@ void RowTools::addDelayButton(std::string name, const QString& caption, double x
     auto& button = addPart<myBtnCmd>(std::move(name), ButtonShape{48, rowHeight}, caption);
     button.setX(x);
     button.texte.setStyle({.size = Look::titleText, .weight = Weight::regular, .align = Align::centre});
+    button.texte.setY(-1.5);
     button.setRepeat(repeatMs);
     button.f_onPress = [this, direction](myBtnCmd&) { onDelay(direction); };
 }

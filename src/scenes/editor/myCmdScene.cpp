@@ -32,6 +32,8 @@ myCmdScene::myCmdScene(double w, double h)
       playTime_(fond.addPart<myDisplayDelay>("playTime")), tools_(fond.addPart<RowTools>("tools")),
       scene_(std::make_shared<mySceneFunction>())
 {
+    // Over the bars too, where a stray tap would open another page and drop the unsaved steps.
+    dim(4 * QSizeF(Globals.stage_width, Globals.stage_height));
     title_.setPosition(28, 25);
     playTime_.setPosition(240, buttonsY);
     tools_.setPosition(card.center().x(), buttonsY);

@@ -19,12 +19,17 @@ EditorPanel::EditorPanel(double w, double h)
     setScale(scale);
     setX((w - card.width() * scale) / 2);
 
-    const QRectF screen = centredRect(2 * w / scale, 2 * std::max<double>(h, Globals.stage_height) / scale);
-    backdrop.setRect(screen.translated(card.width() / 2, 0));
+    dim({w, h});
     backdrop.setOpacity(backdropOpacity);
     fond.setY(-card.height() / 2);
     content.setY(fond.y());
     fade.onStep = [this](bool open) { content.setVisible(open); };
+}
+
+void EditorPanel::dim(QSizeF area)
+{
+    area /= scaleX();
+    backdrop.setRect(centredRect(area.width(), area.height()).translated(EditorCard::rect.center().x(), 0));
 }
 
 myBtnCommand& EditorPanel::addButton(Node& layer, std::string name, double x, double y)

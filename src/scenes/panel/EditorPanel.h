@@ -28,6 +28,8 @@ protected:
     /// shows only while it is fully open.
     EditorPanel(double w, double h);
 
+    /// Spreads the backdrop, which takes every press, over an area of this size around the card.
+    void dim(QSizeF area);
     /// Adds a button to `layer`, with its middle at this point.
     static myBtnCommand& addButton(Node& layer, std::string name, double x, double y);
 

@@ -8,18 +8,17 @@ namespace lumo {
 namespace {
 
 constexpr QRectF face = centredRect(myBtnCommand::size.width(), myBtnCommand::size.height());
-constexpr double focusGap = 2.2;
 
 } // namespace
 
 myBtnCommand::myBtnCommand(Type type, const QString& text)
     : card_(*this, face, {Look::fieldRadius, Look::buttonOutline}), mcSymbol(addPart<mySymbol>("mcSymbol", 24)),
-      texte(addLabel(*this, "mcTxt", face.adjusted(3, 0, -3, 0), {.size = Look::smallText, .align = Align::centre})),
-      mcFocus(addPart<Shape>(
-          "mcFocus", roundedRect(face.adjusted(focusGap, focusGap, -focusGap, -focusGap), Look::fieldRadius - focusGap),
-          Stroke{2}))
+      texte(addLabel(*this, "mcTxt", face.adjusted(4, 0, -4, 0), {.size = Look::smallText, .align = Align::centre})),
+      mcFocus(addPart("mcFocus"))
 {
     addPart<Zone>("mcZn", face.adjusted(-2, -4, 2, 4));
+    mcFocus.add<Shape>(card_.mcFond.path(), Stroke{2});
+    mcFocus.add<Shape>(circle(face.topRight() + QPointF(-3, 2), 5));
     mcFocus.setVisible(false);
     mcSymbol.setVisible(type == Type::symbol);
     texte.parent()->setVisible(type == Type::txt);
