@@ -20,9 +20,10 @@ const Tour::Leg scenes("scenes", [](const Tour& tour) {
     app.key(Qt::Key_Return);
     app.advance(200);
     app.tap(app.find("btnAdd"));
-    app.open("Living room", "light");
-    app.tapTile("Reading lamp");
-    app.tap("50 %");
+    if (app.open("Living room", "light")) {
+        app.tapTile("Reading lamp");
+        app.tap("50 %");
+    }
     app.tap(app.find("btnLive"));
     tour.save("scene-recording", app.picture());
 

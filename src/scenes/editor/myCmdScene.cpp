@@ -254,7 +254,7 @@ void myCmdScene::pressAdd()
 
 void myCmdScene::endRecording()
 {
-    // The page may have been torn down meanwhile, which closes its editors.
+    // Whatever has closed it meanwhile, the recorded steps must come back into sight.
     fade.openAtOnce();
     btnAdd.setColor(State::unselect);
     buildList();
