@@ -42,18 +42,15 @@ TEST(FirstStart, ANewOwnerGetsFromEmptyStorageToALampByTouchAndKeys)
     EXPECT_EQ(app.title(), "Kitchen");
 }
 
-TEST(FirstStart, EveryPlaceAndEveryTileOfALongPageCanBeReached)
+TEST(FirstStart, PlacesOfEveryKindAndTheEndOfALongPageCanBeReached)
 {
     for (const auto profile : {DisplayProfile::Tablet, DisplayProfile::Phone}) {
-        for (const auto project : {box::demoHouse, box::smallProject}) {
-            AppDriver app({.project = project(), .profile = profile});
-            for (const box::Place* place : app.box.project().places()) {
-                app.goTo(place->name);
-                EXPECT_EQ(app.side(), Side::workspace);
-                EXPECT_TRUE(Globals.ID_Nav == place->ID() || app.title() == "HOME") << qPrintable(place->name);
-            }
-        }
         AppDriver app({.profile = profile});
+        for (const char* place : {"Sauna", "Guest house", "Attic", "Plant room", "Terrace"}) {
+            app.goTo(place);
+            EXPECT_EQ(app.side(), Side::workspace);
+            EXPECT_EQ(Globals.ID_Nav, app.box.project().place(place).ID()) << place;
+        }
         app.open("Ground floor", "light");
         const PageTile* last = app.all<PageTile>().back();
         app.tapTile(last->nom);

@@ -1,5 +1,4 @@
 #include "box/services/RemoteAccessServer.h"
-#include "shell/services/LoginDialog.h"
 #include "tour/Tour.h"
 
 namespace lumo {
@@ -29,7 +28,11 @@ const Tour::Leg settings("settings", [](const Tour& tour) {
 
 const Tour::Leg login("login", [](const Tour& tour) {
     AppDriver app(tour.app("Living room"));
-    Globals.login->f_open();
+    // A phone edits no scenes.
+    if (Globals.displayPortrait)
+        return;
+    app.openCategory("scene");
+    app.tapTile("Film night");
     app.type("guess");
     app.key(Qt::Key_Return);
     app.type("second");
