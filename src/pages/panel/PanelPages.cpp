@@ -5,6 +5,7 @@
 #include "controls/PanelGroup.h"
 #include "controls/buttons/myBtnCmd.h"
 #include "data/store/paramVisu_AIR.h"
+#include "monitoring/graph/myGraphInfo.h"
 #include "platform/Escape.h"
 #include "shell/services/Globals.h"
 
@@ -18,7 +19,7 @@ std::span<const GroupKind> panelGroups()
 {
     static const std::vector<GroupKind> kinds = [] {
         std::vector<GroupKind> all(controlGroups().begin(), controlGroups().end());
-        all.push_back({"graphGroup", "myGraphGroup", GroupKind::scale, {}});
+        all.push_back({"graphGroup", "myGraphGroup", GroupKind::scale, {controlKind<myGraphInfo>("day")}});
         all.push_back({"timerGroup", "myTimerGroup", GroupKind::nodeID, {}});
         return all;
     }();

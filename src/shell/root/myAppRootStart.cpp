@@ -1,6 +1,7 @@
 #include "connections/myConnections.h"
 #include "data/settings/myParamGeneraux_AIR.h"
 #include "data/store/paramVisu_AIR.h"
+#include "monitoring/graph/picker/myCalendar_Big.h"
 #include "navigation/myCategoriePage.h"
 #include "navigation/myNavigation.h"
 #include "pages/myPage.h"
@@ -176,6 +177,8 @@ void myAppRoot::assemble()
     settingsSide_->setVisible(false);
 
     Globals.login = &frame_->loginLayer.addPart<myLogin>("obj_login");
+    Globals.Calendar = &frame_->calendarLayer.addPart<myCalendar_Big>("mcCalendarBig");
+    Globals.Calendar->setVisible(false);
     flip_.emplace(*frame_, *Navigation, *settingsSide_);
 }
 
