@@ -107,7 +107,8 @@ TEST_F(GraphModel, AnAnswerIsScaledSortedAndRidOfNonsense)
 {
     const GraphParams params({{"infoType", "value"}, {"factor", "2"}, {"offset", "-1"}});
     const auto series = GraphSeries::read(
-        R"([[[30,3],[10,10],[20,null],[25,"x"],[26,1e308],[1e300,1],7,[],[40,"2.5"],null,[50,1]],"more"])", params, day);
+        R"([[[30,3],[10,10],[20,null],[25,"x"],[26,1e308],[1e300,1],7,[],[40,"2.5"],null,[50,1]],"more"])", params,
+        day);
     EXPECT_THAT(series->t, ElementsAre(10, 30, 40));
     EXPECT_THAT(series->avg, ElementsAre(19, 5, 4));
 
@@ -115,7 +116,8 @@ TEST_F(GraphModel, AnAnswerIsScaledSortedAndRidOfNonsense)
     EXPECT_THAT(std::tie(buckets->t, buckets->v1, buckets->v2),
                 FieldsAre(ElementsAre(50), ElementsAre(1), ElementsAre(5)));
 
-    for (const char* body : {"Error: graph does not exist!", "", "{}", "[]", "[[]]", "[null]", "[7]", "[[1,2]]", "[[[1"})
+    for (const char* body :
+         {"Error: graph does not exist!", "", "{}", "[]", "[[]]", "[null]", "[7]", "[[1,2]]", "[[[1"})
         EXPECT_FALSE(GraphSeries::read(body, params, day)) << body;
     EXPECT_FALSE(GraphSeries::read("[[[10,10]]]", kind("cumulative"), day));
 }
@@ -202,7 +204,8 @@ TEST_F(GraphModel, TheExportHasARowForEachEntryOfTheWindow)
     };
     const std::vector<Logged> points = {{"06:00", 0}, {"12:00", 21.5}, {"18:00", 1}, {"21:00", 0}};
     EXPECT_EQ(csv("value", day, points), "UTC;Excel_Time;Value\n1678100400000;44991.5;21.5\n");
-    EXPECT_EQ(csv("switch", day, points), "UTC;Excel_Time;Value\n1678100400000;44991.5;21.5\n1678122000000;44991.75;1\n");
+    EXPECT_EQ(csv("switch", day, points),
+              "UTC;Excel_Time;Value\n1678100400000;44991.5;21.5\n1678122000000;44991.75;1\n");
     EXPECT_EQ(csv("value", week, {{"06:00", "12:00", 1, 2, 3}, {"12:00", "18:00", 4, 6, 5}}),
               "UTC_start;UTC_stop;Excel_Date_start;Excel_Date_stop;AVG;MIN;MAX\n"
               "1678100400000;1678122000000;44991.5;44991.75;5;4;6\n");
@@ -229,8 +232,9 @@ TEST_F(GraphModel, TheCursorReadsWhatLiesAroundIt)
     EXPECT_EQ(read("cumulative", day, points, "10:15"),
               "Mon 6.3.2023  10:00:00 - 10:30:00|Delta=3.0 °C|"
               "t1=Mon 6.3 - 10:00:00|t2=Mon 6.3 - 10:30:00|v1=1.0 °C|v2=4.0 °C");
-    EXPECT_EQ(read("value", week, bucketsWithAGap, "09:00"),
-              "Mon 6.3.2023  09:00:00|Avg.=20.0 °C|t1=Mon 6.3 - 09:00:00|t2=Mon 6.3 - 10:00:00|min=18.0 °C|max=23.0 °C");
+    EXPECT_EQ(
+        read("value", week, bucketsWithAGap, "09:00"),
+        "Mon 6.3.2023  09:00:00|Avg.=20.0 °C|t1=Mon 6.3 - 09:00:00|t2=Mon 6.3 - 10:00:00|min=18.0 °C|max=23.0 °C");
 }
 
 TEST_F(GraphModel, TheValueScalePutsZeroOnAnEdgeWhenItIsNear)

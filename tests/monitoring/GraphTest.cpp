@@ -64,9 +64,13 @@ TEST_F(Graph, AsksForItsRangeAndShowsOnlyTheLatestAnswer)
 {
     box.http().setFault(service, {box::HttpFault::Late, 1000});
     open({{"infoType", "switch"}, {"int_ID", "0"}, {"sn_box", ""}, {"txt_ON", "Open"}});
-    const QMap<QString, QString> expected = {
-        {"ts_start", "1678057200"}, {"ts_stop", "1678143600"}, {"gad", "undefined"}, {"type", "day"},
-        {"option", ""},             {"sn", "local"},           {"int_ID", "0"}};
+    const QMap<QString, QString> expected = {{"ts_start", "1678057200"},
+                                             {"ts_stop", "1678143600"},
+                                             {"gad", "undefined"},
+                                             {"type", "day"},
+                                             {"option", ""},
+                                             {"sn", "local"},
+                                             {"int_ID", "0"}};
     EXPECT_EQ(asked(), expected);
     EXPECT_TRUE(graph->loading() && shows("Loading...") && !showsPart("mcAff1"));
 

@@ -1,6 +1,5 @@
-#include "monitoring/graph/myGraphInfo.h"
-
 #include "monitoring/graph/model/Export.h"
+#include "monitoring/graph/myGraphInfo.h"
 #include "monitoring/graph/picker/myCalendar_Big.h"
 #include "platform/Picture.h"
 #include "platform/SaveDialog.h"

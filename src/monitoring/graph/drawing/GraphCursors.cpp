@@ -56,7 +56,8 @@ GraphCursors::GraphCursors(Node& graph, const GraphLayout& layout)
         side.setPosition(layout.fromRight(224.85), big_.top() + (number - 1) * sidePitch);
         Text& label = addLabel(side, "mcLabel", {10, 0, sideWidth, 16}, {.size = Look::tinyText});
         label.setOpacity(0.6);
-        readOuts_.push_back({&label, &side.addPart<Text>("texte", QRectF(10, 16, sideWidth, 20), TextStyle{.size = 13})});
+        readOuts_.push_back(
+            {&label, &side.addPart<Text>("texte", QRectF(10, 16, sideWidth, 20), TextStyle{.size = 13})});
     }
 }
 
