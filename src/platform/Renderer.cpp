@@ -1,6 +1,7 @@
 #include "platform/Renderer.h"
 
 #include "platform/Numbers.h"
+#include "platform/Shape.h"
 
 #include <QPainter>
 
@@ -12,6 +13,8 @@ const QRectF drawableArea(-1e6, -1e6, 2e6, 2e6);
 
 /// Too small to be worth hiding anything behind.
 constexpr int smallestCover = 100 * 100;
+/// The same for a card: there are many, and each one frays the region that is left.
+constexpr int smallestCardCover = 400 * 400;
 
 // Qt shares a translucent fill of a hundred spans or more among its threads, and waking them costs several times as
 // much as a small fill does. So small drawings are made opaque and then blended, and rectangles are filled in bands.
@@ -68,6 +71,12 @@ void paintHalo(QPainter& painter, const QRectF& bounds, const Glow& glow, const 
 
 } // namespace
 
+QColor Renderer::Item::colour() const
+{
+    const std::optional<Rgb> own = node->plainFill();
+    return ink.apply(own ? *own : static_cast<const Shape*>(node)->colour());
+}
+
 void Renderer::render(QPainter& painter, const Node& root, const QTransform& view, const QRegion& region,
                       std::optional<Rgb> background)
 {
@@ -121,9 +130,31 @@ void Renderer::dropHiddenItems()
             item->bare = uncovered_ & item->area;
             if (item->ink.opacity >= 1 && item->area.width() * item->area.height() >= smallestCover)
                 uncovered_ -= item->area;
+        } else if (item->kind != Item::Halo) {
+            useInterior(*item);
         }
     }
     std::erase_if(items_, [](const Item& item) { return !item.node; });
+}
+
+/// What changes is mostly well inside a card. There its face is a plain rectangle, and its outline is not seen.
+void Renderer::useInterior(Item& item)
+{
+    const auto* shape = dynamic_cast<const Shape*>(item.node);
+    if (!shape || !shape->outline_.interior.isValid() || item.transform.type() > QTransform::TxScale)
+        return;
+    const QRect interior = wholePixels(item.transform.mapRect(shape->outline_.interior)).adjusted(2, 2, -2, -2);
+    if (!interior.isValid())
+        return;
+
+    item.bare = uncovered_ & item.area;
+    if (interior.contains(item.bare.boundingRect())) {
+        item.kind = Item::PlainRect;
+        if (shape->stroke_)
+            item.node = nullptr;
+    }
+    if (!shape->stroke_ && item.ink.opacity >= 1 && qint64(interior.width()) * interior.height() >= smallestCardCover)
+        uncovered_ -= interior & item.clip;
 }
 
 void Renderer::paintLayer(QPainter& painter, const Item& item)

@@ -24,7 +24,7 @@ private:
         QRect area;
         QRegion bare; ///< Of a plain rectangle: what is left to fill.
 
-        QColor colour() const { return ink.apply(*node->plainFill()); }
+        QColor colour() const;
     };
 
     explicit Renderer(const QRegion& region) : uncovered_(region) {}
@@ -32,6 +32,7 @@ private:
     void collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip);
     void addPlainRect(Item item);
     void dropHiddenItems();
+    void useInterior(Item& item);
     static void paintLayer(QPainter& painter, const Item& item);
     void paint(QPainter& painter, std::optional<Rgb> background) const;
 

@@ -245,11 +245,14 @@ void Screen::damage(const QRectF& area)
 {
     // The margin is for antialiasing and for rectangles that were moved onto whole pixels.
     const QRectF inWindow = view().mapRect(area).adjusted(-2, -2, 2, 2) & QRectF(window_->rect());
-    window_->update(inWindow.toAlignedRect());
+    // The parts of an element tend to change together, and adding to the window's region is the dear step.
+    if (const QRect pixels = inWindow.toAlignedRect(); !lastDamage_.contains(pixels))
+        window_->update(lastDamage_ = pixels);
 }
 
 void Screen::paint(const QRegion& region)
 {
+    lastDamage_ = {};
     const double ratio = window_->devicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
     QRegion pixels;

@@ -91,6 +91,8 @@ private:
     std::optional<QSizeF> fittedArea_;
     Perspective perspective_;
     Statistics statistics_;
+    /// Waits to be painted.
+    QRect lastDamage_;
     Timer firstShown_{0, [this] { onFirstShown(); }, Timer::Once};
 
     NodeRef<TextInput> focus_;

@@ -19,9 +19,9 @@ Shape::Shape(const QRectF& rect, Rgb colour) : colour_(colour)
     setRect(rect);
 }
 
-void Shape::setPath(const QPainterPath& path)
+void Shape::setPath(const QPainterPath& path, const QRectF& interior)
 {
-    change(outline_, {path, path.boundingRect()});
+    change(outline_, {path, path.boundingRect(), false, interior});
 }
 
 void Shape::setRect(const QRectF& rect)
@@ -29,7 +29,7 @@ void Shape::setRect(const QRectF& rect)
     QPainterPath path;
     if (!rect.isEmpty())
         path.addRect(rect);
-    change(outline_, {path, path.boundingRect(), true});
+    change(outline_, {path, path.boundingRect(), true, {}});
 }
 
 QRectF Shape::inkBounds() const

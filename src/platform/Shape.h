@@ -20,7 +20,8 @@ public:
     explicit Shape(const QRectF& rect, Rgb colour = 0);
 
     const QPainterPath& path() const { return outline_.path; }
-    void setPath(const QPainterPath& path);
+    /// `interior` is a rectangle inside the path that its edge stays out of. It makes repainting what lies there cheap.
+    void setPath(const QPainterPath& path, const QRectF& interior = {});
     void setRect(const QRectF& rect);
 
     Rgb colour() const { return colour_; }
@@ -34,10 +35,13 @@ protected:
     std::optional<Rgb> plainFill() const override;
 
 private:
+    friend class Renderer;
+
     struct Outline {
         QPainterPath path;
         QRectF bounds;
         bool plainRect = false;
+        QRectF interior;
 
         bool operator==(const Outline&) const = default;
     };

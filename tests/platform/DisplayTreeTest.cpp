@@ -169,6 +169,31 @@ TEST_F(DisplayTree, PartialRepaintsLeaveNothingStale)
     EXPECT_EQ(stalePixels(), 0);
 }
 
+TEST_F(DisplayTree, NamingTheInteriorOfACardChangesNoPixel)
+{
+    const QRectF rect(20.3, 20.6, 600, 600);
+    Node& card = root.add();
+    card.setMask(QRectF(0, 0, 1024, 500));
+    Shape* const parts[] = {&card.add<Shape>(roundedRect(rect, 20), blue),
+                            &card.add<Shape>(roundedRect(rect, 20), Stroke{2}, green)};
+    Shape& dot = root.add<Shape>(circle({}, 12), red);
+    for (const double opacity : {1.0, 0.5}) {
+        card.setOpacity(opacity);
+        std::vector<QImage> pictures;
+        for (const QRectF& interior : {QRectF(), rect.adjusted(8, 8, -8, -8)}) {
+            for (Shape* part : parts)
+                part->setPath(part->path(), interior);
+            for (const double along : {100, 28, 300, 495, 560}) {
+                dot.setPosition(along, along);
+                settle();
+            }
+            EXPECT_EQ(stalePixels(), 0);
+            pictures.push_back(picture().copy());
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << opacity;
+    }
+}
+
 TEST_F(DisplayTree, ASnapshotIsTransparentWhereNothingIsDrawn)
 {
     paper.setRect({0, 0, 100, 100});

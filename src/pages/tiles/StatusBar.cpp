@@ -3,6 +3,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace lumo {
@@ -13,31 +15,48 @@ constexpr double barThickness = 7;
 
 } // namespace
 
-StatusBar::StatusBar() : mcFond(addPart<Shape>("mcFond")), mcStatusDisplay(addPart<Shape>("mcStatusDisplay"))
+/// A line with round ends. Its outline is made when it is painted, which in a burst of reports is seldom.
+class StatusBar::Stretch : public Node {
+public:
+    explicit Stretch(double thickness) : thickness_(thickness) {}
+
+    void span(double left, double width) { change(rect_, {left, -thickness_ / 2, width, thickness_}); }
+
+private:
+    QRectF ownBounds() const override { return rect_.isEmpty() ? QRectF() : rect_; }
+    void paint(QPainter& painter, const Ink& ink) const override { painter.fillPath(capsule(rect_), ink.apply(0)); }
+
+    double thickness_;
+    QRectF rect_;
+};
+
+StatusBar::StatusBar()
+    : mcFond(addPart<Stretch>("mcFond", trackThickness)),
+      mcStatusDisplay(addPart<Stretch>("mcStatusDisplay", barThickness))
 {
-    draw(share_);
 }
 
 void StatusBar::show(double share)
 {
     setVisible(isNumber(share));
-    share = std::clamp(numberOr(share, 0), 0.0, 1.0);
-    if (std::exchange(share_, share) != share)
-        draw(share);
-}
+    const double filled = std::clamp(numberOr(share, 0), 0.0, 1.0) * length;
+    if (!change(filled_, filled))
+        return;
 
-void StatusBar::draw(double share)
-{
-    const double filled = share * length;
     // The faintest glimmer still shows as a dot.
-    const double drawn = share > 0 ? std::max(filled, barThickness) : 0;
+    const double drawn = filled > 0 ? std::max(filled, barThickness) : 0;
+    mcStatusDisplay.span(0, 0);
     mcStatusDisplay.setX(filled - length / 2);
-    mcStatusDisplay.setPath(share > 0 ? capsule({-filled, -barThickness / 2, drawn, barThickness}) : QPainterPath());
+    mcStatusDisplay.span(-filled, drawn);
 
     // The track starts where the bar ends, or it would show through the bar of a dimmed tile.
-    const double start = std::max(0.0, drawn - trackThickness / 2);
-    mcFond.setPath(share < 1 ? capsule({start - length / 2, -trackThickness / 2, length - start, trackThickness})
-                             : QPainterPath());
+    const double start = filled < length ? std::max(0.0, drawn - trackThickness / 2) : length;
+    mcFond.span(start - length / 2, length - start);
+}
+
+QRectF StatusBar::ownBounds() const
+{
+    return centredRect(length, barThickness);
 }
 
 } // namespace lumo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Shape.h"
+#include "platform/Node.h"
 
 namespace lumo {
 
@@ -16,11 +16,13 @@ public:
     void show(double share);
 
 private:
-    void draw(double share);
+    class Stretch;
 
-    Shape& mcFond;
-    Shape& mcStatusDisplay;
-    double share_ = 0;
+    QRectF ownBounds() const override;
+
+    Stretch& mcFond;
+    Stretch& mcStatusDisplay;
+    std::optional<double> filled_;
 };
 
 } // namespace lumo

@@ -13,8 +13,11 @@ void Card::setRect(const QRectF& rect) const
 {
     const QPainterPath face = roundedRect(rect, style.radius, style.sides);
     mcEffet.setPath(lowerLip(rect, style.radius, Look::lipDepth, style.sides));
-    mcFond.setPath(face);
-    mcExt.setPath(face);
+    // A rounded corner cuts 0.293 of its radius into the rectangle.
+    const double inset = 0.3 * style.radius + style.outline;
+    const QRectF interior = rect.adjusted(inset, inset, -inset, -inset);
+    mcFond.setPath(face, interior);
+    mcExt.setPath(face, interior);
 }
 
 Text& addLabel(Node& owner, std::string name, const QRectF& box, const TextStyle& style, const QString& text)
