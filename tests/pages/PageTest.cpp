@@ -150,6 +150,17 @@ TEST(Page, ItScrollsOnlyWhenItIsTooTallAndThenReachesItsLastTile)
     EXPECT_EQ(app.box.writes().size(), 1);
 }
 
+TEST(CommandPanel, AWideCardShrinksToFitAPhone)
+{
+    PageDriver app(true);
+    myCmd& panel = app.page->cmd_Function;
+    for (const double width : {670, 430}) {
+        panel.initCmd({}, width);
+        EXPECT_NEAR(panel.x(), 10, 1e-6);
+        EXPECT_NEAR(panel.scaleX() * width, 620, 1e-6);
+    }
+}
+
 TEST(CommandPanel, LaysItsPagesSideBySideAndKeepsItsLowerEdgeFreeOfPresses)
 {
     PageDriver app;

@@ -8,16 +8,16 @@
 namespace lumo {
 namespace {
 
+constexpr double sideMargin = 10;
 constexpr double top = -myCmdFond::cardHeight / 2;
 constexpr double stripY = myCmdFond::cardHeight / 2 - 20;
 
 } // namespace
 
 myCmd::myCmd(double pageWidth, double scale)
-    : w(pageWidth), fond(addPart<myCmdFond>("fond")), elem(addPart("elem")), nav(addPart("nav")),
-      zn(addPart<Zone>("zn"))
+    : w(pageWidth), scale_(scale), dx_btn(sideMargin), fond(addPart<myCmdFond>("fond")), elem(addPart("elem")),
+      nav(addPart("nav")), zn(addPart<Zone>("zn"))
 {
-    setScale(scale);
     fond.setY(top);
     elem.setY(top);
     place(Globals.cmd_width_small, false);
@@ -58,6 +58,8 @@ void myCmd::removeElem()
 
 void myCmd::place(double width, bool centred)
 {
+    // On a phone a wide card shrinks, or its controls would lie beyond the edge.
+    setScale(std::min(scale_, (w - 2 * sideMargin) / width));
     const double room = w - width * scaleX();
     if (centred)
         dx_btn = room / 2;

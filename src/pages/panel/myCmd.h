@@ -30,7 +30,8 @@ private:
     void buildContent(const ElemList<PageRecord>& pages);
 
     double w;
-    double dx_btn = 10;
+    double scale_;
+    double dx_btn;
     myCmdFond& fond;
     Node& elem;
     Node& nav;
