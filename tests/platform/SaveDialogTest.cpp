@@ -1,5 +1,6 @@
 #include "platform/SaveDialog.h"
 
+#include "support/FullDisk.h"
 #include "support/Sandbox.h"
 #include "support/SaveDialogDriver.h"
 
@@ -25,7 +26,10 @@ TEST(SaveDialog, AsksAgainWhenTheFileCannotBeWritten)
 {
     Sandbox world;
     SaveDialog::offer("graph.png", "bytes");
-    SaveDialogDriver::saveInto("/proc");
+    {
+        const FullDisk full(2);
+        EXPECT_FALSE(QFile::exists(SaveDialogDriver::saveInto(world.path())));
+    }
     EXPECT_EQ(SaveDialogDriver::offeredName(), "graph.png");
 
     SaveDialogDriver::cancel();
