@@ -34,13 +34,16 @@ try {
             .arg(Box::host, house.user, house.password));
     parser.addHelpOption();
     parser.addOptions({{"http", "Port of the web services; 0 picks a free one.", "PORT", "0"},
-                       {"line", "Port of the line protocol; 0 picks a free one.", "PORT", "0"}});
+                       {"line", "Port of the line protocol; 0 picks a free one.", "PORT", "0"},
+                       {"trace", "Print every line that a panel sends."}});
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         parser.showHelp(1);
 
     Box box(std::move(house), {portOf(parser, "http"), portOf(parser, "line")});
     box.setLively(true);
+    if (parser.isSet("trace"))
+        box.line().onLine = [](const QString& line) { std::cout << line.toStdString() << std::endl; };
     // Nobody reads the record here, and it would grow for as long as the box runs.
     Timer forget(forgetEveryMs, [&] { box.clearRecord(); });
     forget.start();

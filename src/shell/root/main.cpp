@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 try {
     using namespace lumo;
     const QApplication application(argc, argv);
+    QApplication::setDesktopFileName("lumo5");
     const Globals_Platform profile;
     Screen screen(ProfileTraits::of(profile.displayType).windowSize());
     screen.root().add<myAppRoot>(screen, profile);

@@ -47,6 +47,7 @@ QStringList LineServer::watched() const
 void LineServer::receive(Peer& peer, const QString& line)
 {
     record_.push_back({Clock::now(), line});
+    onLine(line);
     switch (fault_) {
     case LineFault::Silence:
         break;

@@ -2,6 +2,7 @@
 
 #include "box/house/Bus.h"
 #include "box/net/Listener.h"
+#include "platform/CallbackSlot.h"
 
 #include <QSet>
 #include <QStringList>
@@ -40,6 +41,7 @@ public:
     void sendBytes(const QByteArray& bytes);
     void sendLine(const QString& line) { sendBytes(line.toUtf8() + '\n'); }
 
+    CallbackSlot<const QString&> onLine;
     const std::vector<ReceivedLine>& record() const { return record_; }
     void clearRecord() { record_.clear(); }
     /// The addresses that any panel watches, sorted.
