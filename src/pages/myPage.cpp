@@ -4,6 +4,9 @@
 #include "pages/myLogoCategorie.h"
 #include "pages/panel/myCmd.h"
 #include "scenes/editor/myCmdScene.h"
+#include "scenes/timers/calendar/myCalendar.h"
+#include "scenes/timers/day/myCmdTimer.h"
+#include "shell/services/Dates.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
 
@@ -26,9 +29,10 @@ double panelScale()
 
 myPage::myPage(double h, double w)
     : logo_(addPart<myLogoCategorie>("logo")), content_(addPart<PageContent>("content", QSizeF(w, h))),
-      panelLayer_(addPart("panels")),
+      calendar_(content_.addPart<myCalendar>("calendar", w)), panelLayer_(addPart("panels")),
       backdrop_(panelLayer_.addPart<Shape>("backdrop", QRectF(0, -h / 2, w, h), codeCouleur.c_base)),
-      cmd_Function(panelLayer_.add<myCmd>(w, panelScale())), cmd_Scene(panelLayer_.add<myCmdScene>(w, h))
+      cmd_Function(panelLayer_.add<myCmd>(w, panelScale())), cmd_Scene(panelLayer_.add<myCmdScene>(w, h)),
+      cmd_Timer(panelLayer_.add<myCmdTimer>(w, h))
 {
     if (Globals.displayPortrait)
         Globals.page_elem_scale = portraitElementScale;
@@ -53,6 +57,20 @@ myPage::myPage(double h, double w)
     tapRules_.openSceneEditor = [this](PageTile& tile) { cmd_Scene.initCmd(tile.nom, tile.ID); };
     cmd_Scene.f_closed = [this] { content_.unselectAll(); };
     Globals.cmdSceneTimerWeek = &panelLayer_.add<myCmdScene>(w, h);
+    setUpCalendar();
+}
+
+void myPage::setUpCalendar()
+{
+    calendar_.setY(10);
+    calendar_.setVisible(false);
+    calendar_.f_onPress = [this](QDate day, const CalendarTimers& timers, double maxID) {
+        cmd_Timer.initCmd(day, timers, maxID);
+    };
+    cmd_Timer.cmd_f_close = [this](bool refresh) {
+        if (refresh)
+            calendar_.setNewDate(Dates::firstOfMonth(cmd_Timer.Day));
+    };
 }
 
 myPage::~myPage()
@@ -85,6 +103,7 @@ void myPage::removePage()
 void myPage::removeElem()
 {
     content_.clear();
+    calendar_.setVisible(false);
     myConnections.clearAllWatch();
     logo_.setVisible(false);
 }
@@ -102,7 +121,17 @@ void myPage::build(const PageKind& kind)
     if (kind.builder)
         buildTiles(kind);
     else
-        content_.setPosition(0, 0);
+        showCalendar();
+}
+
+void myPage::showCalendar()
+{
+    content_.setPosition(0, 0);
+    calendar_.setVisible(true);
+    calendar_.createGrille();
+    // A recording comes by here only on its way back to the timer whose scene it is.
+    if (Globals.modeRecScene)
+        cmd_Timer.setVisible(true);
 }
 
 void myPage::buildTiles(const PageKind& kind)
@@ -140,10 +169,10 @@ void myPage::openWidePanel(PageTile& tile)
 /// A recording goes on across pages, and its editor only steps out of sight.
 void myPage::closeEditors()
 {
-    if (Globals.modeRecScene)
-        cmd_Scene.setVisible(false);
-    else
-        cmd_Scene.f_close();
+    const auto close = [](auto& editor) { Globals.modeRecScene ? editor.setVisible(false) : editor.f_close(); };
+    close(cmd_Scene);
+    close(*Globals.cmdSceneTimerWeek);
+    close(cmd_Timer);
 }
 
 void myPage::closePanel()

@@ -5,7 +5,9 @@
 
 namespace lumo {
 
+class myCalendar;
 class myCmdScene;
+class myCmdTimer;
 class myLogoCategorie;
 
 /// The page of the open category: its tiles, and over them the panels that they open. There is one for the whole life
@@ -27,8 +29,10 @@ public:
     PageType page_type = PageType::Std;
 
 private:
+    void setUpCalendar();
     void build(const PageKind& kind);
     void buildTiles(const PageKind& kind);
+    void showCalendar();
     void showLogo();
     void openPanel(PageTile& tile);
     void openWidePanel(PageTile& tile);
@@ -38,6 +42,7 @@ private:
     ThemeRecord category_;
     myLogoCategorie& logo_;
     PageContent& content_;
+    myCalendar& calendar_;
     Node& panelLayer_;
     /// Hides the page behind the command panel in portrait.
     Shape& backdrop_;
@@ -46,6 +51,7 @@ private:
 public:
     myCmd& cmd_Function;
     myCmdScene& cmd_Scene;
+    myCmdTimer& cmd_Timer;
 };
 
 } // namespace lumo

@@ -5,6 +5,7 @@
 #include "box/services/OpenRemoteController.h"
 #include "box/services/RemoteAccessServer.h"
 #include "box/services/SceneService.h"
+#include "box/services/TimerService.h"
 #include "box/services/UrlDevices.h"
 
 namespace lumo::box {
@@ -31,6 +32,7 @@ void Box::load(Project project)
     services_.push_back(std::make_unique<OpenRemoteController>(*this));
     services_.push_back(std::make_unique<RemoteAccessServer>(*this));
     services_.push_back(std::make_unique<SceneService>(*this));
+    services_.push_back(std::make_unique<TimerService>(*this));
     services_.push_back(std::make_unique<UrlDevices>(*this));
 
     for (const auto& start : project_.onStart)

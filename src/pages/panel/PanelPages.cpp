@@ -7,6 +7,7 @@
 #include "data/store/paramVisu_AIR.h"
 #include "monitoring/graph/myGraphInfo.h"
 #include "platform/Escape.h"
+#include "scenes/timers/week/myTimerWeek.h"
 #include "shell/services/Globals.h"
 
 namespace lumo::PanelPages {
@@ -20,7 +21,7 @@ std::span<const GroupKind> panelGroups()
     static const std::vector<GroupKind> kinds = [] {
         std::vector<GroupKind> all(controlGroups().begin(), controlGroups().end());
         all.push_back({"graphGroup", "myGraphGroup", GroupKind::scale, {controlKind<myGraphInfo>("day")}});
-        all.push_back({"timerGroup", "myTimerGroup", GroupKind::nodeID, {}});
+        all.push_back({"timerGroup", "myTimerGroup", GroupKind::nodeID, {controlKind<myTimerWeek>("Timer_Week")}});
         return all;
     }();
     return kinds;

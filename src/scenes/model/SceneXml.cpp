@@ -2,7 +2,7 @@
 
 #include "platform/Escape.h"
 #include "platform/Numbers.h"
-#include "shell/services/TypedRecord.h"
+#include "scenes/model/BoxReply.h"
 
 namespace lumo {
 namespace {
@@ -113,14 +113,14 @@ XmlElement SceneAddress::saveDocument(const QString& nom, const SceneModel& scen
 
 std::optional<SceneModel> readScene(const XmlElement& answer)
 {
-    const TypedRecord reply = Globals.parse_xml(answer);
-    if (reply.empty() && !(answer.children.empty() && answer.text.trimmed().isEmpty()))
+    const auto reply = readReply(answer);
+    if (!reply)
         return {};
 
     SceneModel scene;
-    if (reply.has("version_scene"))
-        scene.version_scene = reply.text("version_scene");
-    for (const auto& [ID_fct, function] : recordsIn(reply)) {
+    if (reply->has("version_scene"))
+        scene.version_scene = reply->text("version_scene");
+    for (const auto& [ID_fct, function] : recordsIn(*reply)) {
         for (const auto& [ID_cmd, panel] : recordsIn(*function)) {
             for (const auto& [ID_model, fields] : recordsIn(*panel))
                 scene.steps.push_back(readStep(*fields, {ID_fct, ID_cmd, ID_model}));

@@ -3,11 +3,15 @@
 #include "platform/Shape.h"
 #include "shell/services/ScrollOrTap.h"
 
+#include <limits>
+
 namespace lumo {
 
 /// Rows behind a window. They scroll when they are taller than it, and a tap on them is reported.
 class ScrollList : public Node {
 public:
+    static constexpr double anyTravel = std::numeric_limits<double>::infinity();
+
     /// `tapTravel` is how far the finger of a tap may go.
     ScrollList(const QRectF& window, double tapTravel);
 

@@ -10,6 +10,7 @@
 #include "box/demo/Scenes.h"
 #include "box/demo/Security.h"
 #include "box/demo/Settings.h"
+#include "box/demo/Timers.h"
 #include "box/demo/Ventilation.h"
 
 namespace lumo::box {
@@ -51,6 +52,7 @@ Project demoHouse()
     furnishInformation(house);
     furnishSettings(house);
     furnishScenes(house);
+    furnishTimers(house);
     return house;
 }
 
