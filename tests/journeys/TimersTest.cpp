@@ -135,8 +135,10 @@ TEST(Timers, AWeekTimerIsSwitchedEditedAndGivenAScene)
         app.tap("23:00");
         app.tap("Config");
         EXPECT_EQ(app.all<myLineScene_V2>().size(), 1);
+        Globals._stage->moveToHomePage();
+        app.advance(1000);
         app.openCategory("light");
-        EXPECT_TRUE(app.all<myCmdScene>().empty());
+        EXPECT_TRUE(app.all<myCmdScene>().empty()) << "the idle return has left the editor behind";
     }
 }
 

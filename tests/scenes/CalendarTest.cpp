@@ -185,7 +185,7 @@ TEST_F(DayEditor, RowsKeepTheOrderOfTimeAndConfigWaitsForTheSave)
     driver.tap("Save");
     EXPECT_EQ(service.timers[7]["time"], "1230");
     EXPECT_THAT(lastBody(Service::saveDayPath).toStdString(),
-                testing::StartsWith("<xml><time>1741906800000</time><delete></delete><timer><ID>8</ID><t_name></t_name>"
+                testing::StartsWith("<xml><time>1741906800000</time><delete/><timer><ID>8</ID><t_name/>"
                                     "<hours>0</hours><minutes>0</minutes><time>0</time><type>u</type><mode>p|a|v</mode>"
                                     "<from>1741906800000</from><to>1741906800000</to><activ>true</activ></timer>"));
     EXPECT_TRUE(driver.all<myLineTimer>().back()->select && offers("Config"));
@@ -213,7 +213,7 @@ TEST_F(DayEditor, ClearRemovesTheSelectedTimerAndNoOther)
     driver.tap("20:00  Late");
     box.http().serve(Service::saveDayPath, box::Reply::xml("<xml><integer attr='maxID' value='8'/></xml>"));
     driver.tap("Save");
-    EXPECT_THAT(lastBody(Service::saveDayPath).toStdString(), HasSubstr("<delete></delete>"));
+    EXPECT_THAT(lastBody(Service::saveDayPath).toStdString(), HasSubstr("<delete/>"));
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_FALSE(offers("Config") || driver.shows("Name :"));
 }

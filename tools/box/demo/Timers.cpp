@@ -45,9 +45,9 @@ void fillCalendar(Box& box)
 
     add(repeating(timerOn(day(-9), 1, "Wake up", {6, 45}), "w", "|1|2|3|4|5|", day(12)), bedroomBlinds(house, 0));
     add(repeating(timerOn(day(-2), 2, "Cleaning", {9, 0}), "m", "|1|15|", day(40)), allBright);
-    add(timerOn(day(-5), 3, "Book club", {19, 30}), allBright);
+    add(timerOn(day(-5), 3, "Concert", {19, 30}), allBright);
     add(timerOn(day(0), 4, "Guests", {18, 30}), outdoorLights(house, "ON"));
-    add(timerOn(day(3), 5, "Garden party", {20, 0}), outdoorLights(house, "ON"));
+    add(timerOn(day(3), 5, "Barbecue", {20, 0}), outdoorLights(house, "ON"));
     add(repeating(timerOn(day(14), 6, "Holiday", {21, 15}), "w", "|1|2|3|4|5|6|0|", day(23)), allBright);
     Record cancelled = timerOn(day(0), 7, "Siesta", {13, 30});
     cancelled["activ"] = "false";

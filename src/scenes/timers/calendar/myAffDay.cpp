@@ -29,7 +29,8 @@ Node& myAffDay::addParts()
     QPainterPath band;
     band.addRect(head);
     addPart<Shape>("mcFond2", card.mcFond.path().intersected(band));
-    addLabel(*this, "mcDate", head.adjusted(10, 0, -10, 0), {Look::smallText}, QString::number(cDate.day()));
+    addLabel(*this, "mcDate", head.adjusted(10, 0, -10, 0), {Look::smallText, Weight::semiBold},
+             QString::number(cDate.day()));
     return addPart("mcTimerList");
 }
 

@@ -15,11 +15,11 @@ constexpr double middle = face.center().y();
 
 myTimerDay::myTimerDay(const CalendarTimer& timer, bool firstDay) : actif(timer.activ())
 {
-    const QPainterPath dot = circle({4.5, middle}, 2);
+    const QPainterPath dot = circle({4.2, middle}, 1.9);
     addPart<Shape>("mcFond", roundedRect(face, 3)).setVisible(actif);
     addPart<Shape>("mcFondActif", dot).setVisible(actif);
     addPart<Shape>("mcExtActif", dot, Stroke{0.8});
-    addLabel(*this, "mcTxt", face.adjusted(9, 0, firstDay ? -6 : 0, 0), {11},
+    addLabel(*this, "mcTxt", face.adjusted(10, 0, firstDay ? -6 : 0, 0), {11},
              clockText(timer.hours(), timer.minutes()) + ' ' + Globals.limit_txt(timer.t_name(), nameLimit));
     const double tip = face.right() - 1;
     addPart<Shape>("mcTxt2", polygon({{tip - 4, middle - 3}, {tip, middle}, {tip - 4, middle + 3}}))

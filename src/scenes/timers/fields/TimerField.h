@@ -9,7 +9,6 @@ namespace lumo {
 class TimerField : public Node {
 public:
     static constexpr double rowHeight = 40;
-    static constexpr double rowWidth = 380;
 
     /// Makes the field usable or greys it, and ends any selection.
     virtual void setState(bool on) = 0;
@@ -21,11 +20,15 @@ public:
     bool actif = true;
 
 protected:
+    /// Where a field with a label starts to draw, which puts it in line with the time field, and how wide it may be.
+    static constexpr double indent = 5;
+    static constexpr double rowWidth = 376;
+
     static constexpr QRectF slot(double x, double width) { return {x, -rowHeight / 2, width, rowHeight}; }
 
     Text& addFieldLabel(const QString& text)
     {
-        return addLabel(*this, "mcLabel", {2, -rowHeight / 2 - 22, rowWidth - 2, 20}, {Look::smallText}, text);
+        return addLabel(*this, "mcLabel", {indent + 2, -rowHeight / 2 - 22, rowWidth, 20}, {Look::smallText}, text);
     }
 };
 

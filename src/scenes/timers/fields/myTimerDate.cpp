@@ -10,10 +10,10 @@
 namespace lumo {
 
 myTimerDate::myTimerDate(const QString& label, QDate date)
-    : SteppedField(294, 0), actualDate(Dates::today()), label_(addFieldLabel(label)), tickMark_(addEnableBox()),
-      dayText_(addBox("mcDate", slot(40, 50), State::select_D)),
-      monthText_(addBox("mcMonth", slot(94, 118), State::select_M)),
-      yearText_(addBox("mcYears", slot(216, 70), State::select_Y))
+    : SteppedField(295, 0), actualDate(Dates::today()), label_(addFieldLabel(label)), tickMark_(addEnableBox()),
+      dayText_(addBox("mcDate", slot(42, 50), State::select_D)),
+      monthText_(addBox("mcMonth", slot(96, 117), State::select_M)),
+      yearText_(addBox("mcYears", slot(217, 70), State::select_Y))
 {
     showDate(date);
     tickMark_.setVisible(false);
@@ -22,7 +22,7 @@ myTimerDate::myTimerDate(const QString& label, QDate date)
 
 Node& myTimerDate::addEnableBox()
 {
-    addPart<Zone>("mcZn", slot(-4, 44)).onPress = [this] {
+    addPart<Zone>("mcZn", slot(-2, 44)).onPress = [this] {
         if (!reacts())
             return;
         tick(!select);
@@ -30,7 +30,7 @@ Node& myTimerDate::addEnableBox()
     };
     Node& mcBtnActif = addPart("mcBtnActif");
     mcBtnActif.setTouchable(false);
-    mcBtnActif.setX(15);
+    mcBtnActif.setX(indent + 14);
     mcBtnActif.addPart<Shape>("mcExt", roundedRect(centredRect(24, 24), 6), Stroke{1.5});
     return mcBtnActif.addPart<Shape>("mcFond", polyline({{-6, 0.5}, {-2, 4.5}, {6, -4.5}}), Stroke{2.4});
 }

@@ -12,7 +12,7 @@ public:
     /// The pictograms' numbers and the values are each joined by commas. All start selected.
     myTimerMode(const QString& label, const QString& pictograms, const QString& values)
     {
-        const QRectF face = slot(0, 60);
+        const QRectF face = slot(indent, 60);
         const QStringList numbers = pictograms.split(',');
         addFieldLabel(label);
         addButtons(values.split(','), face, int(numbers.size()));

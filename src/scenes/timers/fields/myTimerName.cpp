@@ -17,7 +17,7 @@ myTimerName::myTimerName(const QString& label) : label_(addFieldLabel(label)), t
 
 TextInput& myTimerName::addBox()
 {
-    const QRectF box = slot(0, rowWidth);
+    const QRectF box = slot(indent, rowWidth);
     addPart<Shape>("mcFond", roundedRect(box, Look::fieldRadius));
     auto& input = addPart("mcTxt").addPart<TextInput>("txt", box.adjusted(12, 0, -12, 0), TextStyle{Look::headingText});
     addPart<Zone>("mcZn", box);

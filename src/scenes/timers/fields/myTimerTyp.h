@@ -10,7 +10,7 @@ public:
     myTimerTyp(const QString& label, const QString& captions, const QString& values, const QString& first)
         : label_(addFieldLabel(label))
     {
-        addButtons(values.split(','), slot(0, 124), 3);
+        addButtons(values.split(','), slot(indent, 122.5), 3);
         init(first, label, captions);
     }
 

@@ -24,7 +24,7 @@ myLineTimerWeek::myLineTimerWeek(const WeekTimerAction& action)
 Text& myLineTimerWeek::addTime()
 {
     addPart<Shape>("mcFond", roundedRect(QRectF({}, size).adjusted(10, 1.5, -10, -1.5), Look::fieldRadius));
-    return addLabel(*this, "mcTime", timeColumn, {Look::bodyText});
+    return addLabel(*this, "mcTime", timeColumn, {15});
 }
 
 void myLineTimerWeek::setParam(const WeekTimerAction& action)

@@ -13,7 +13,7 @@ class myLineTimerWeek : public Node {
 public:
     static constexpr QSizeF size{420, 40};
     static constexpr QRectF timeColumn{18, 0, 50, size.height()};
-    static constexpr QRectF nameColumn{72, 0, 136, size.height()};
+    static constexpr QRectF nameColumn{75, 0, 133, size.height()};
     static constexpr int weekdays = 7;
     /// The column of a weekday, from 1 for Monday.
     static constexpr QRectF dayColumn(int weekday) { return {210.0 + 28 * (weekday - 1), 0, 28, size.height()}; }
