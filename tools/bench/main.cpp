@@ -4,6 +4,7 @@
 #include "support/Headless.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -74,9 +75,15 @@ try {
         std::fprintf(stderr, "usage: lumo5-bench [CASE...]\ncases: %s\n", qPrintable(known.join(u' ')));
         return 2;
     }
-    for (const QString& name : wanted)
-        Bench::cases().at(name)();
-    return 0;
+    if (wanted.size() == 1) {
+        Bench::cases().at(wanted.first())();
+        return 0;
+    }
+    // A process for each, so that no case inherits the memory or the warm caches of another.
+    const auto fails = [](const QString& name) {
+        return QProcess::execute(QCoreApplication::applicationFilePath(), {name}) != 0;
+    };
+    return std::ranges::count_if(wanted, fails) == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
