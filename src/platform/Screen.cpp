@@ -56,10 +56,29 @@ public:
             suspended_ = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
             reportActivation();
         });
+        for (const auto change : {&QInputMethod::keyboardRectangleChanged, &QInputMethod::visibleChanged})
+            connect(QGuiApplication::inputMethod(), change, this, [this] { keepFieldInSight(); });
         connect(this->screen(), &QScreen::orientationChanged, this, [this](Qt::ScreenOrientation orientation) {
             if (isFullScreen())
                 screen_.deviceTurned(orientationOf(orientation));
         });
+    }
+
+    /// How far the picture is moved up, so that the soft keyboard does not cover the field that it types into.
+    double lift() const { return lift_; }
+
+    void keepFieldInSight()
+    {
+        const QInputMethod& keyboard = *QGuiApplication::inputMethod();
+        double lift = 0;
+        if (const TextInput* input = screen_.focus();
+            input && keyboard.isVisible() && !keyboard.keyboardRectangle().isEmpty()) {
+            const QRectF field = (input->screenTransform() * screen_.view()).mapRect(input->box()).translated(0, lift_);
+            const double covered = field.bottom() + field.height() / 2 - keyboard.keyboardRectangle().top();
+            lift = std::ceil(std::max(0.0, std::min(covered, field.top())));
+        }
+        if (std::exchange(lift_, lift) != lift)
+            update();
     }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
@@ -175,6 +194,7 @@ private:
     std::optional<int> finger_;
     bool suspended_ = false;
     bool hidden_ = false;
+    double lift_ = 0;
 };
 
 Screen::Screen(QSize windowSize) : size_(windowSize), fittedArea_(windowSize)
@@ -232,13 +252,14 @@ void Screen::setPerspective(double fieldOfViewDegrees, QPointF centre)
 QTransform Screen::view() const
 {
     if (!fittedArea_ || fittedArea_->isEmpty())
-        return {};
+        return QTransform::fromTranslate(0, -window_->lift());
     const QTransform turned = QTransform().rotate(degreesOf(accepted_) - degreesOf(device_));
     const QRectF area = turned.mapRect(QRectF({}, *fittedArea_));
     const QSizeF window = windowSize();
     const double scale = std::min(window.width() / area.width(), window.height() / area.height());
     const QPointF shift = QRectF({}, window).center() - area.center() * scale;
-    return turned * QTransform::fromScale(scale, scale) * QTransform::fromTranslate(shift.x(), shift.y());
+    return turned * QTransform::fromScale(scale, scale) *
+           QTransform::fromTranslate(shift.x(), shift.y() - window_->lift());
 }
 
 void Screen::damage(const QRectF& area)
@@ -353,6 +374,7 @@ void Screen::setFocus(TextInput* input)
     keyboard->reset();
     keyboard->update(Qt::ImQueryAll);
     keyboard->setVisible(input != nullptr);
+    window_->keepFieldInSight();
     if (previous && previous != input)
         previous->focusLost();
 }
