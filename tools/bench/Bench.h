@@ -20,7 +20,9 @@ double time(const std::function<void()>& work);
 double median(int runs, const std::function<double()>& measure);
 double percentile(std::vector<double> samples, double percent);
 
-/// The process's proportional set size.
+/// The memory that is the process's own. Unlike the next figure it does not move with what else the machine runs.
 double memoryMiB();
+/// The same with its share of the libraries: the proportional set size.
+double proportionalMemoryMiB();
 
 } // namespace lumo::Bench

@@ -68,7 +68,7 @@ public:
             }
         }
         report("soak.growth_percent", 100 * (atLast_ - atFirst_) / atFirst_);
-        report("soak.pss_mib", atLast_);
+        report("soak.pss_mib", proportionalMemoryMiB());
     }
 
 private:

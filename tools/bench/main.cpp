@@ -17,6 +17,14 @@ auto& cases()
     return all;
 }
 
+double kernelFigureMiB(const QString& label)
+{
+    QFile rollup("/proc/self/smaps_rollup");
+    rollup.open(QIODevice::ReadOnly);
+    const QStringList words = QString(rollup.readAll()).simplified().split(u' ');
+    return words.contains(label) ? toNumber(words.at(words.indexOf(label) + 1)) / 1024 : NaN;
+}
+
 } // namespace
 
 Case::Case(const char* name, std::function<void()> run)
@@ -54,10 +62,12 @@ double percentile(std::vector<double> samples, double percent)
 
 double memoryMiB()
 {
-    QFile rollup("/proc/self/smaps_rollup");
-    rollup.open(QIODevice::ReadOnly);
-    const QStringList words = QString(rollup.readAll()).simplified().split(u' ');
-    return words.contains("Pss:") ? toNumber(words.at(words.indexOf("Pss:") + 1)) / 1024 : NaN;
+    return kernelFigureMiB("Anonymous:");
+}
+
+double proportionalMemoryMiB()
+{
+    return kernelFigureMiB("Pss:");
 }
 
 } // namespace lumo::Bench
