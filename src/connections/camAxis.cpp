@@ -10,8 +10,7 @@ namespace {
 /// The parameter behind its introduction if it is a number, else nothing.
 QString ifNumber(const ControlParams& param, const QString& key, const QString& introduction)
 {
-    const QString text = param.text(key).trimmed();
-    return !text.isEmpty() && isNumber(toNumber(text)) ? introduction + text : QString();
+    return isNumber(param.number(key)) ? introduction + param.text(key).trimmed() : QString();
 }
 
 QString userInformation(const ControlParams& param)
@@ -42,7 +41,8 @@ QString camAxis::getUrlFunction(const ControlParams& param)
     const QString function = path(param);
     if (host.isEmpty() || function.isEmpty())
         return {};
-    return "http://" + userInformation(param) + host + ifNumber(param, "port", ":") + function;
+    const QString port = ifNumber(param, "port", ":");
+    return "http://" + userInformation(param) + host + (port == u":" ? QString() : port) + function;
 }
 
 } // namespace lumo

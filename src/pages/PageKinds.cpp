@@ -1,5 +1,8 @@
 #include "pages/PageKinds.h"
 
+#include "monitoring/cameras/myCameraSmall.h"
+#include "monitoring/tiles/WeatherKinds.h"
+#include "monitoring/tiles/myInfoEnergy.h"
 #include "pages/tiles/myFunctionBlind.h"
 #include "pages/tiles/myFunctionHeating.h"
 #include "pages/tiles/myFunctionInfo.h"
@@ -20,6 +23,22 @@ std::unique_ptr<PageTile> tile(const TileOrder& order)
 {
     auto made = std::make_unique<Variant>();
     made->setParam(order.pageType, order.function);
+    return made;
+}
+
+template <class Tile>
+std::unique_ptr<PageTile> monitor(const TileOrder& order)
+{
+    auto made = std::make_unique<Tile>();
+    made->setParam(order.function);
+    return made;
+}
+
+std::unique_ptr<PageTile> weatherTile(const TileOrder& order)
+{
+    auto made = makeWeatherTile(order.function.param.text("Cmd_Type"));
+    if (made)
+        made->setParam(order.function);
     return made;
 }
 
@@ -52,10 +71,10 @@ const PageKind* pageKindOf(const QString& type)
         {{"info"}, information, tile<myFunctionInfo>, TapRule::info, waits, scene},
         {{"scene", "absence", "presence"}, standard, tile<myFunctionScene>, TapRule::scene, waits, scene},
         {{"intercom"}, standard, noTile, TapRule::none, waits, scene},
-        {{"camera"}, cameraGrid, noTile, TapRule::camera, waits, unchanged, designSize},
+        {{"camera"}, cameraGrid, monitor<myCameraSmall>, TapRule::camera, waits, unchanged, designSize},
         {{"timer"}, nullptr, noTile, TapRule::none, waits, timer, designSize},
-        {{"weather"}, weather, noTile, TapRule::graph, waits, unchanged},
-        {{"energy"}, energy, noTile, TapRule::graph, waits, unchanged, 0.8},
+        {{"weather"}, weather, weatherTile, TapRule::graph, waits, unchanged},
+        {{"energy"}, energy, monitor<myInfoEnergy>, TapRule::graph, waits, unchanged, 0.8},
         {{"multimedia_VOSK"}, sources, sourceTile, TapRule::source, waits, unchanged},
     };
     const auto found = std::ranges::find_if(kinds, [&](const PageKind& kind) { return kind.types.contains(type); });

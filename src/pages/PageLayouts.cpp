@@ -1,5 +1,6 @@
 #include "pages/PageLayouts.h"
 
+#include "monitoring/cameras/myCameraBig.h"
 #include "pages/myGroupe.h"
 #include "pages/myLogoCategorie.h"
 #include "shell/services/codeCouleur.h"
@@ -160,6 +161,16 @@ void cameraGrid(PageContent& content, const PageList& groups, const MakeTile& ma
     if (Globals.displayPortrait)
         plan.place = rightToLeft;
     layOut(content, groups, makeTile, upright(plan));
+}
+
+void singleCamera(PageContent& content, std::unique_ptr<myCameraBig> view)
+{
+    const QRectF span = view->mcZn2.bounds();
+    if (Globals.displayPortrait)
+        view->setScale(Globals.stage_width / span.width());
+    view->setX(-span.center().x() * view->scaleX());
+    content.setPosition(content.pageSize().width() / 2, 0);
+    content.addTile(std::move(view));
 }
 
 } // namespace lumo::PageLayouts

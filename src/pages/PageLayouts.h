@@ -3,6 +3,10 @@
 #include "pages/PageContent.h"
 #include "pages/PageList.h"
 
+namespace lumo {
+class myCameraBig;
+}
+
 /// The builders of the pages. Each sets the content's axis and places the headers and the tiles around it.
 namespace lumo::PageLayouts {
 
@@ -22,5 +26,8 @@ Builder weather;
 Builder energy;
 /// Three cameras to a row; two in portrait.
 Builder cameraGrid;
+
+/// One camera at the top of the page, which then neither scrolls nor takes taps.
+void singleCamera(PageContent& content, std::unique_ptr<myCameraBig> view);
 
 } // namespace lumo::PageLayouts

@@ -28,4 +28,13 @@ PageList pageListOf(const ThemeRecord& category, PageType type)
     return list;
 }
 
+std::shared_ptr<PageRecord> functionOf(const PageList& page, const QString& ID)
+{
+    for (const PageGroup& group : page) {
+        if (const auto found = std::ranges::find(group.functions, ID, &PageRecord::ID); found != group.functions.end())
+            return *found;
+    }
+    return nullptr;
+}
+
 } // namespace lumo

@@ -18,4 +18,7 @@ using PageList = std::vector<PageGroup>;
 /// The groups of a category, read from the loaded project. On a general page their titles name the rooms.
 PageList pageListOf(const ThemeRecord& category, PageType type);
 
+/// Null when no function of the page has this identifier.
+std::shared_ptr<PageRecord> functionOf(const PageList& page, const QString& ID);
+
 } // namespace lumo

@@ -1,6 +1,7 @@
 #include "pages/myPage.h"
 
 #include "connections/myConnections.h"
+#include "monitoring/cameras/myCameraBig.h"
 #include "pages/myLogoCategorie.h"
 #include "pages/panel/myCmd.h"
 #include "scenes/editor/myCmdScene.h"
@@ -49,6 +50,7 @@ myPage::myPage(double h, double w)
     };
     tapRules_.openPanel = [this](PageTile& tile) { openPanel(tile); };
     tapRules_.openWidePanel = [this](PageTile& tile) { openWidePanel(tile); };
+    tapRules_.openCamera = [this](const QString& ID) { showCamera(ID); };
     tapRules_.closePanels = [this] {
         if (!Globals.modeRecScene)
             cmd_Scene.f_close();
@@ -141,6 +143,11 @@ void myPage::buildTiles(const PageKind& kind)
         return kind.makeTile({type, function, cmd_Function});
     });
     showLogo();
+    // A full row of cameras reaches over the logo, which would peep through between them.
+    if (kind.tapRule == TapRule::camera && std::ranges::any_of(content_.tiles(), [this](const PageTile* tile) {
+            return content_.x() + PageContent::areaOf(*tile).right() > logo_.bounds().left();
+        }))
+        logo_.setVisible(false);
     if (kind.autoOpen && !Globals.displayPortrait && !content_.tiles().empty())
         openPanel(*content_.tiles().front());
 }
@@ -150,6 +157,22 @@ void myPage::showLogo()
     logo_.mcSymbol.show(category_.param.number("logo"));
     setText();
     logo_.setVisible(!Globals.displayPortrait);
+}
+
+void myPage::showCamera(const QString& ID)
+{
+    const auto camera = functionOf(pageListOf(category_, page_type), ID);
+    if (!camera)
+        return;
+    removeElem();
+    auto view = std::make_unique<myCameraBig>();
+    view->f_Close = [this] {
+        removeElem();
+        buildTiles(*pageKindOf("camera"));
+    };
+    view->setParam(*camera);
+    PageLayouts::singleCamera(content_, std::move(view));
+    myConnections.sendWatchList();
 }
 
 void myPage::openPanel(PageTile& tile)

@@ -34,6 +34,7 @@ private:
     void buildTiles(const PageKind& kind);
     void showCalendar();
     void showLogo();
+    void showCamera(const QString& ID);
     void openPanel(PageTile& tile);
     void openWidePanel(PageTile& tile);
     void closePanel();

@@ -1,5 +1,6 @@
 #include "box/Box.h"
 
+#include "box/services/CameraService.h"
 #include "box/services/ExportService.h"
 #include "box/services/GraphService.h"
 #include "box/services/OpenRemoteController.h"
@@ -27,6 +28,7 @@ void Box::load(Project project)
     for (const auto& device : project_.wiring().devices)
         device(bus_);
 
+    services_.push_back(std::make_unique<CameraService>(*this));
     services_.push_back(std::make_unique<ExportService>(*this));
     services_.push_back(std::make_unique<GraphService>(*this));
     services_.push_back(std::make_unique<OpenRemoteController>(*this));

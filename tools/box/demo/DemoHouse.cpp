@@ -2,10 +2,12 @@
 
 #include "box/demo/Appliances.h"
 #include "box/demo/Blinds.h"
+#include "box/demo/Cameras.h"
 #include "box/demo/Commands.h"
 #include "box/demo/Heating.h"
 #include "box/demo/Information.h"
 #include "box/demo/Lights.h"
+#include "box/demo/Monitoring.h"
 #include "box/demo/Multimedia.h"
 #include "box/demo/Scenes.h"
 #include "box/demo/Security.h"
@@ -50,6 +52,8 @@ Project demoHouse()
     furnishAppliances(house);
     furnishSecurity(house);
     furnishInformation(house);
+    furnishMonitoring(house);
+    furnishCameras(house);
     furnishSettings(house);
     furnishScenes(house);
     furnishTimers(house);
