@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include "platform/EventLoop.h"
+#include "platform/TimeSkip.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -143,6 +144,12 @@ void Clock::useReal()
 bool Clock::runNextTimer(qint64 deadline)
 {
     return Scheduler::instance().virtualTime && Scheduler::instance().runNextVirtual(deadline);
+}
+
+void Clock::skipVirtual(qint64 ms)
+{
+    if (auto& time = Scheduler::instance().virtualTime)
+        time->ticks += ms;
 }
 
 void Clock::setVirtualNow(qint64 now)

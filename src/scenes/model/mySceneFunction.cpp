@@ -32,6 +32,11 @@ void mySceneFunction::resetSharedState()
     }
 }
 
+bool mySceneFunction::anyBusy()
+{
+    return !busyScenes().empty();
+}
+
 mySceneFunction::mySceneFunction()
 {
     player_.onTick = [this](int tick, std::optional<int> n) {

@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<mySceneFunction> makeCurrent();
     /// Ends the runs and the loads that have outlived their owners; due before the app goes down.
     static void resetSharedState();
+    /// Whether any scene is playing or waiting for its steps.
+    static bool anyBusy();
 
     /// Only a shared pointer may own it.
     mySceneFunction();
