@@ -1,6 +1,7 @@
 #include "GraphSamples.h"
 #include "monitoring/graph/picker/TypedWindow.h"
 #include "monitoring/graph/picker/myCalendar_Big.h"
+#include "shell/services/Globals.h"
 #include "shell/services/codeCouleur.h"
 #include "support/Driver.h"
 
@@ -61,6 +62,13 @@ TEST_F(DatePicker, DaysAfterTodayCannotBePicked)
     const auto ink = [this](int day) { return cell({2025, 3, day}).part("mcDate")->tint().value(); };
     EXPECT_THAT((std::array{ink(9), ink(10), ink(12), ink(13)}),
                 ElementsAre(codeCouleur.gris_5, codeCouleur.c_base, codeCouleur.c_blanc, codeCouleur.gris_3));
+}
+
+TEST_F(DatePicker, ItOpensInTheLanguageOfTheMoment)
+{
+    Globals.setLang("de");
+    open(RangeType::day);
+    EXPECT_TRUE(shows("Oktober") && !shows("October"));
 }
 
 TEST_F(DatePicker, TypingCountsWhenEditIsSwitchedOffAndNotOtherwise)

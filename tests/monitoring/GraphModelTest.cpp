@@ -76,6 +76,7 @@ TEST_F(GraphModel, TheTimeAxisIsLabelledAsCloselyAsTheZoomAllows)
     const QDate monday(2023, 3, 6);
     EXPECT_EQ(labels({day, monday}).join(' '), "0:00 4:00 8:00 12:00 16:00 20:00 24:00");
     EXPECT_EQ(labels({day, monday}, 200, 200).join(' '), "6:00 7:00 8:00 9:00 10:00 11:00 12:00");
+    EXPECT_EQ(labels({day, {2023, 3, 26}}).join(' '), "0:00 5:00 9:00 13:00 17:00 21:00 1:00");
     EXPECT_EQ(labels({week, monday}, 650, 150).join('|'), "Sun 12.3|13.3");
     // This month begins on a Sunday, and the clocks go back before its last Monday.
     EXPECT_EQ(labels({month, {2023, 10, 1}}).join(' '), "2.10 9.10 16.10 23.10 30.10");
@@ -128,6 +129,11 @@ TEST_F(GraphModel, MeterReadingsBecomeWhatWasUsedInEachBucket)
     EXPECT_THAT(halfHours.t_1, ElementsAre(when("10:05"), when("10:30")));
     EXPECT_THAT(halfHours.t_2, ElementsAre(when("10:30"), when("11:00")));
     EXPECT_THAT(halfHours.diff, Pointwise(DoubleNear(1e-9), {20., 21.}));
+
+    // Two quiet hours without an entry, then a shower.
+    const auto water = seriesOf("cumulative", day,
+                                {{"05:00", 0}, {"07:00", 4}, {"07:01", 14}, {"07:02", 24}, {"07:03", 34}, {"07:04", 44}});
+    EXPECT_THAT(water.diff, Pointwise(DoubleNear(1e-9), {1., 1., 1., 1., 40.}));
 
     // The night in which the clocks go back; the log has a gap around 08:00.
     const auto fourHours = seriesOf("cumulative", week,

@@ -141,6 +141,15 @@ TEST_F(Graph, OddAnswersGiveASanePictureOfAnyKind)
     }
 }
 
+TEST_F(Graph, TheScaleOfAMeterStartsAtZeroUnlessItHasRunBackwards)
+{
+    for (const auto& [last, labels] : {std::pair{150, "0|30"}, {5, "-125|30"}}) {
+        serve({{"10:00", 100}, {"10:30", 130}, {"11:00", double(last)}});
+        open({{"infoType", "cumulative"}, {"int_ID", "0"}});
+        EXPECT_EQ(textOf("mcAxeY"), labels);
+    }
+}
+
 TEST_F(Graph, StepsGoToTheNeighbourInTheCalendarAcrossBothChangesOfTheClocks)
 {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {

@@ -157,8 +157,8 @@ void myGraphInfo::setAffBottom()
     } else if (values_.infoType == InfoType::cumulative) {
         const auto [start, stop, largestDiff] = Statistics::ofMeter(*v_Graph, *excerpt_);
         mcInfo.setFigures({values_.shown(start), values_.shown(stop), values_.shown(stop - start)}, time);
-        plots_.setValueLabels("0", values_.shown(largestDiff));
         scale_.fitMeter(*v_Graph, largestDiff);
+        plots_.setValueLabels(scale_.min < 0 ? values_.shown(scale_.min) : "0", values_.shown(largestDiff));
     } else {
         const auto [on, off, onPercent] = Statistics::ofSwitch(*v_Graph, *excerpt_);
         mcInfo.setFigures({QString::number(on), QString::number(off), figureText(onPercent, 1) + " %"}, time);

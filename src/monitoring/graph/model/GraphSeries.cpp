@@ -68,6 +68,14 @@ qint64 boundaryAfter(qint64 start, RangeType range)
 }
 
 /// A meter only grows, so an entry's smallest value is the reading at its start and its largest that at its end.
+double readingAt(qint64 time, const Entry& before, const Entry& after)
+{
+    const Sample known =
+        before.stop != after.start ? Sample{before.stop, before.highest} : Sample{before.start, before.lowest};
+    return interpolate(known, {after.start, after.lowest}, time);
+}
+
+/// Each entry closes one bucket at most, so after a gap in the log the boundaries take some entries to catch up.
 void addMeterBuckets(GraphSeries& series, const std::vector<Entry>& entries, RangeType range)
 {
     Sample open{entries.front().start, entries.front().lowest};
@@ -82,13 +90,10 @@ void addMeterBuckets(GraphSeries& series, const std::vector<Entry>& entries, Ran
 
     qint64 boundary = boundaryAfter(open.time, range);
     for (size_t i = 1; i < entries.size(); ++i) {
-        const Entry& before = entries[i - 1];
-        const Sample here{entries[i].start, entries[i].lowest};
-        if (here.time < boundary)
+        if (entries[i].start < boundary)
             continue;
-        const Sample known =
-            before.stop != here.time ? Sample{before.stop, before.highest} : Sample{before.start, before.lowest};
-        closeAt({boundary, interpolate(known, here, boundary)});
+        const auto after = std::ranges::lower_bound(entries, boundary, {}, &Entry::start);
+        closeAt({boundary, readingAt(boundary, after[-1], *after)});
         boundary = boundaryAfter(boundary, range);
     }
     if (entries.back().stop > open.time)

@@ -33,13 +33,20 @@ int sinceMonday(const GraphRange& range, int tick)
     return tick + range.firstDay.dayOfWeek() % 7 - 1;
 }
 
+/// By the wall clock, as the cursor reads it: on two days of the year that is not the time since midnight.
+QString clockLabel(const GraphRange& range, int halfHours)
+{
+    const qint64 time = range.from + halfHours * Dates::dayMs / halfHoursOfDay;
+    return time == Dates::midnight(range.neighbour(1)) ? "24:00" : Dates::clockOf(time).toString("H:mm");
+}
+
 /// `graph_width` is the width that the whole range has at the present zoom.
 QString labelOf(const GraphRange& range, int i, double graph_width, bool firstLabel)
 {
     const auto dayAndMonth = [](QDate day) { return QString("%1.%2").arg(day.day()).arg(day.month()); };
     switch (range.dt_type) {
     case RangeType::day:
-        return i % (1 + truncateToInt(5880 / graph_width)) ? "" : QString::number(i / 2) + (i % 2 ? ":30" : ":00");
+        return i % (1 + truncateToInt(5880 / graph_width)) ? "" : clockLabel(range, i);
     case RangeType::week: {
         const QDate day = range.firstDay.addDays(i / weekTicksPerDay);
         const QString weekday = firstLabel ? Txt.c_jours.value(day.dayOfWeek() - 1) + ' ' : "";

@@ -54,11 +54,10 @@ double columnX(int weekday)
 myCalendar_Big::myCalendar_Big()
     : size_(layoutSize()), bar_(addBackground(*this, size_)),
       mcFromTo(bar_.addPart<myAffFromTo>("mcFromTo", fieldWidth)), edit_(bar_.add<myBtnCmd>(quarter, "Edit")),
-      mcYear(addYearBox(bar_, size_.width() / 2)), days_(add())
+      mcYear(addYearBox(bar_, size_.width() / 2)), months_(add())
 {
     setScale(Globals.stage_width / size_.width());
     buildBar();
-    buildMonthNames();
     const double top = Globals.barre_haut_h;
     addPart<Zone>("mcZn", QRectF(0, top, size_.width(), size_.height() - top)).onPress = [this] { pickAt(pointer()); };
 
@@ -108,10 +107,11 @@ void myCalendar_Big::buildBar()
     };
 }
 
-void myCalendar_Big::buildMonthNames()
+/// Anew with each year that is shown: the picker is built before the project's language is known.
+void myCalendar_Big::addMonthNames()
 {
     for (int month = 0; month < 12; ++month) {
-        Node& block = add();
+        Node& block = months_.add();
         block.setPosition(monthAnchor(month));
         block.add<Text>(QRectF(columnX(0), 0, 6 * cellPitch, weekdaysTop),
                         TextStyle{.weight = Weight::semiBold, .align = Align::centre, .colour = codeCouleur.c_base},
@@ -135,13 +135,14 @@ void myCalendar_Big::showYear(QDate day)
 {
     displayDate = {day.year(), 1, 1};
     mcYear.setText(QString::number(displayDate.year()));
-    days_.removeChildren();
+    months_.removeChildren();
     cells_.clear();
+    addMonthNames();
     const QDate today = Dates::today();
     for (QDate date = displayDate; date.year() == displayDate.year(); date = date.addDays(1)) {
         const int slot = Dates::firstOfMonth(date).dayOfWeek() + date.day() - 2;
         const int row = slot / 7;
-        myAffDate2& cell = days_.add<myAffDate2>(date, selectFuturDay || date <= today);
+        myAffDate2& cell = months_.add<myAffDate2>(date, selectFuturDay || date <= today);
         cell.setPosition(monthAnchor(date.month() - 1) + QPointF(columnX(slot % 7), cellsTop + row * cellPitch));
         cells_.push_back(&cell);
     }

@@ -21,7 +21,7 @@ public:
 
 private:
     void buildBar();
-    void buildMonthNames();
+    void addMonthNames();
     QPointF monthAnchor(int month) const;
 
     void showYear(QDate day);
@@ -38,7 +38,7 @@ private:
     myAffFromTo& mcFromTo;
     myBtnCmd& edit_;
     Text& mcYear;
-    Node& days_;
+    Node& months_;
     std::vector<myAffDate2*> cells_;
 
     QDate newDate;
