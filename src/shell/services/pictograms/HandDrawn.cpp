@@ -50,10 +50,10 @@ Sketch raisedCloud()
 
 } // namespace
 
+/// The empty house in a viewfinder: the graph's zoom key shows this picture too.
 Sketch absence()
 {
-    Sketch sketch = house().moved(-1.5, 0).cut(Sketch().box(15, 10, 8, 9.2, 0));
-    return sketch.line({{10, 14.6}, {22, 14.6}}).line({{19.8, 12.2}, {22.2, 14.6}, {19.8, 17}});
+    return around(Sketch().line({{2, 7}, {2, 2}, {7, 2}}), 4).line({{7, 17.3}, {7, 10.3}, {12, 6.2}, {17, 10.3}, {17, 17.3}, {7, 17.3}}, 1.8);
 }
 
 Sketch presence()
