@@ -77,9 +77,10 @@ TEST_F(EnergyTile, ShowsUseCostAndWhereTheMonthIsHeading)
 
 TEST_F(EnergyTile, TheFactorAppliesOnceAndDigitsAreCut)
 {
-    openMeter({{"factor", 2}, {"precision", 0.01}});
+    openMeter({{"factor", 2}, {"precision", 0.01}, {"unit_price", 0.35}});
     for (int report = 0; report < 3; ++report)
         EXPECT_EQ(figuresAt(midApril, 6.1745).first(), "12.34");
+    EXPECT_EQ(figuresAt(midApril, 1.5)[1], "1.05") << "3 * 0.35 comes out a hair below";
 }
 
 TEST_F(EnergyTile, AFigureThatIsNotFiniteShowsItsPlaceholder)

@@ -131,8 +131,8 @@ TEST_F(GraphModel, MeterReadingsBecomeWhatWasUsedInEachBucket)
     EXPECT_THAT(halfHours.diff, Pointwise(DoubleNear(1e-9), {20., 21.}));
 
     // Two quiet hours without an entry, then a shower.
-    const auto water = seriesOf("cumulative", day,
-                                {{"05:00", 0}, {"07:00", 4}, {"07:01", 14}, {"07:02", 24}, {"07:03", 34}, {"07:04", 44}});
+    const auto water = seriesOf(
+        "cumulative", day, {{"05:00", 0}, {"07:00", 4}, {"07:01", 14}, {"07:02", 24}, {"07:03", 34}, {"07:04", 44}});
     EXPECT_THAT(water.diff, Pointwise(DoubleNear(1e-9), {1., 1., 1., 1., 40.}));
 
     // The night in which the clocks go back; the log has a gap around 08:00.

@@ -1,6 +1,7 @@
 #include "monitoring/tiles/EnergyFigures.h"
 
 #include "platform/Numbers.h"
+#include "shell/services/Dates.h"
 
 namespace lumo {
 
@@ -10,7 +11,7 @@ EnergyFigures EnergyFigures::of(double reading, const ControlParams& meter, cons
     const double price = meter.number("unit_price");
     EnergyFigures figures{consumption, consumption * price, {}};
 
-    const QDate first(now.date().year(), now.date().month(), 1);
+    const QDate first = Dates::firstOfMonth(now.date());
     if (const double objective = meter.number(QString("obj_%1").arg(first.month() - 1)); isNumber(objective)) {
         const QDateTime start = first.startOfDay();
         const auto month = static_cast<double>(start.msecsTo(first.addMonths(1).startOfDay()));

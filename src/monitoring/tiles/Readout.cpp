@@ -1,7 +1,7 @@
 #include "monitoring/tiles/Readout.h"
 
+#include "monitoring/Figures.h"
 #include "shell/services/Drawing.h"
-#include "shell/services/Globals.h"
 
 namespace lumo {
 namespace {
@@ -32,7 +32,7 @@ Readout::Readout(Node& tile, const std::string& suffix, const QRectF& line, cons
 
 void Readout::show(double value, double digits)
 {
-    value_.setText(std::isfinite(value) ? Globals.setValeurAff(value, digits) : style_.placeholder);
+    value_.setText(std::isfinite(value) ? cutFigure(value, digits) : style_.placeholder);
     arrange();
 }
 

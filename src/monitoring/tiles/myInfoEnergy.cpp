@@ -1,5 +1,6 @@
 #include "monitoring/tiles/myInfoEnergy.h"
 
+#include "monitoring/Figures.h"
 #include "monitoring/tiles/Instruments.h"
 #include "platform/Clock.h"
 #include "shell/services/Txt.h"
@@ -81,7 +82,7 @@ void myInfoEnergy::setText()
     InfoTile::setText();
     txtPrev.setText(Txt.ei_t6);
     txtLabel2.setText(Txt.ei_t7);
-    txtMonth.setText(Txt.c_mois.value(_Date.date().month() - 1) + u' ' + QString::number(_Date.date().year()));
+    txtMonth.setText(monthText(_Date.date()));
 }
 
 void myInfoEnergy::setAff()
@@ -90,8 +91,7 @@ void myInfoEnergy::setAff()
     setText();
 
     const EnergyFigures figures = EnergyFigures::of(objStatus.value_1(), param_int, _Date);
-    const double precision = numberOr(param_int.number("precision"), 0);
-    consumption_.show(figures.consumption, precision > 0 ? roundHalfUp(std::log10(1 / precision)) : 0);
+    consumption_.show(figures.consumption, digitsOfStep(param_int.number("precision")));
     cost_.show(figures.cost, 2);
     if (!isNumber(objStatus.value_1()))
         showForecast({NaN, NaN});

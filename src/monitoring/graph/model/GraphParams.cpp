@@ -1,7 +1,7 @@
 #include "monitoring/graph/model/GraphParams.h"
 
+#include "monitoring/Figures.h"
 #include "platform/Numbers.h"
-#include "shell/services/Globals.h"
 
 namespace lumo {
 
@@ -22,16 +22,12 @@ GraphParams::GraphParams(const ControlParams& params)
 
 QString GraphParams::shown(double value) const
 {
-    return figureText(value, roundHalfUp(std::log10(1 / precision)));
+    return figureText(value, digitsOfStep(precision));
 }
 
 QString figureText(double value, double digits)
 {
-    if (!std::isfinite(value))
-        return noFigure;
-    // Digits are cut off, so 100.3 - 100.1 would show as 0.1 if its rounding error were left in.
-    constexpr double grain = 1e9;
-    return Globals.setValeurAff(std::abs(value) < 1e6 ? roundHalfUp(value * grain) / grain : value, digits);
+    return std::isfinite(value) ? cutFigure(value, digits) : noFigure;
 }
 
 } // namespace lumo

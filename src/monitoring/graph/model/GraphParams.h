@@ -28,7 +28,7 @@ struct GraphParams {
 /// Stands for a figure that there is no data for.
 inline constexpr auto noFigure = "--";
 
-/// A computed figure, cut to this many digits.
+/// Cut to this many digits, or `noFigure`.
 QString figureText(double value, double digits);
 
 } // namespace lumo

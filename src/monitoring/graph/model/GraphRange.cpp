@@ -1,9 +1,9 @@
 #include "monitoring/graph/model/GraphRange.h"
 
+#include "monitoring/Figures.h"
 #include "platform/Numbers.h"
 #include "shell/services/Dates.h"
 #include "shell/services/Globals.h"
-#include "shell/services/Txt.h"
 
 #include <algorithm>
 
@@ -13,11 +13,6 @@ namespace {
 QString dateText(qint64 time)
 {
     return Globals.SetDateFormat(time, DateFormat::date_small_2);
-}
-
-QString monthText(QDate day)
-{
-    return Txt.c_mois.value(day.month() - 1) + ' ' + QString::number(day.year());
 }
 
 QDate firstDayOf(RangeType type, QDate day)

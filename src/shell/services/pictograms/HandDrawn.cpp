@@ -53,7 +53,8 @@ Sketch raisedCloud()
 /// The empty house in a viewfinder: the graph's zoom key shows this picture too.
 Sketch absence()
 {
-    return around(Sketch().line({{2, 7}, {2, 2}, {7, 2}}), 4).line({{7, 17.3}, {7, 10.3}, {12, 6.2}, {17, 10.3}, {17, 17.3}, {7, 17.3}}, 1.8);
+    return around(Sketch().line({{2, 7}, {2, 2}, {7, 2}}), 4)
+        .line({{7, 17.3}, {7, 10.3}, {12, 6.2}, {17, 10.3}, {17, 17.3}, {7, 17.3}}, 1.8);
 }
 
 Sketch presence()
