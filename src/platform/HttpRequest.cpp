@@ -81,13 +81,51 @@ QNetworkRequest requestFor(const QUrl& url)
     return request;
 }
 
+/// The empty body of a command. When a peer hangs up without an answer, Qt rewinds the body and sends the request
+/// again, and a device that had obeyed would obey twice. So this one is only rewound to follow a redirect.
+class CommandBody : public QIODevice {
+public:
+    CommandBody() { open(ReadOnly); }
+
+    bool reset() override { return answered; }
+
+    bool answered = false;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+QNetworkReply* getAtMostOnce(QNetworkAccessManager& manager, QNetworkRequest request)
+{
+    // A connection that is kept may die unnoticed, and the next command would have no second try.
+    request.setRawHeader("Connection", "close");
+    CommandBody* body = std::make_unique<CommandBody>().release();
+    QNetworkReply* reply = manager.sendCustomRequest(request, "GET", body);
+    body->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, body, [body] { body->answered = true; });
+    return reply;
+}
+
+enum class Method { get, command, postForm, postXml };
+
+QNetworkReply* send(QNetworkAccessManager& manager, Method method, const QUrl& url, const QByteArray& body)
+{
+    QNetworkRequest request = requestFor(url);
+    if (method == Method::command)
+        return getAtMostOnce(manager, request);
+    if (method == Method::get)
+        return manager.get(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      method == Method::postXml ? "text/xml" : "application/x-www-form-urlencoded");
+    return manager.post(request, body);
+}
+
 } // namespace
 
 class HttpRequest::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    /// Without a content type it is a GET.
-    Exchange(HttpRequest& owner, const QString& address, const QByteArray& contentType = {},
-             const QByteArray& body = {})
+    Exchange(HttpRequest& owner, Method method, const QString& address, const QByteArray& body = {})
         : owner_(&owner), address_(address),
           silence_(
               owner.silenceLimitMs, [this] { fail(HttpError::Silence, "no answer"); }, Timer::Once)
@@ -95,14 +133,8 @@ public:
         const QUrl url(address.trimmed());
         if (!mayVisit(url))
             return;
-        QNetworkRequest request = requestFor(url);
         lane_ = laneFor(url);
-        if (contentType.isEmpty()) {
-            reply_.reset(lane_->manager->get(request));
-        } else {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-            reply_.reset(lane_->manager->post(request, body));
-        }
+        reply_.reset(send(*lane_->manager, method, url, body));
         listen();
         heard();
     }
@@ -243,19 +275,19 @@ void HttpRequest::get(const QString& url, const HttpFields& query)
 {
     cancel();
     const QString fields = query.empty() ? QString() : (url.contains(u'?') ? u'&' : u'?') + encoded(query);
-    exchange_ = std::make_shared<Exchange>(*this, url + fields);
+    exchange_ = std::make_shared<Exchange>(*this, Method::get, url + fields);
 }
 
 void HttpRequest::postForm(const QString& url, const HttpFields& fields)
 {
     cancel();
-    exchange_ = std::make_shared<Exchange>(*this, url, "application/x-www-form-urlencoded", encoded(fields).toLatin1());
+    exchange_ = std::make_shared<Exchange>(*this, Method::postForm, url, encoded(fields).toLatin1());
 }
 
 void HttpRequest::postXml(const QString& url, const QByteArray& document)
 {
     cancel();
-    exchange_ = std::make_shared<Exchange>(*this, url, "text/xml", document);
+    exchange_ = std::make_shared<Exchange>(*this, Method::postXml, url, document);
 }
 
 void HttpRequest::cancel()
@@ -279,7 +311,10 @@ void HttpRequest::forget()
 
 void HttpRequest::fireAndForget(const QString& url)
 {
-    newForgotten().get(url);
+    HttpRequest& request = newForgotten();
+    // A login needs a second request after its challenge, and Qt does not tell that one from a repeat.
+    const Method method = QUrl(url.trimmed()).userInfo().isEmpty() ? Method::command : Method::get;
+    request.exchange_ = std::make_shared<Exchange>(request, method, url);
 }
 
 void HttpRequest::resetSharedState()

@@ -44,7 +44,8 @@ public:
     void forget();
     bool running() const;
 
-    /// A GET whose answer and failure nobody hears of, and which outlives its caller.
+    /// A GET whose answer and failure nobody hears of, and which outlives its caller. It commands a device, so it is
+    /// not repeated when that hangs up without an answer, as other requests and those with a login are.
     static void fireAndForget(const QString& url);
     /// Ends all of those, and forgets open connections and accepted logins.
     static void resetSharedState();

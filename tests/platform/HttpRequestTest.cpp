@@ -160,12 +160,24 @@ TEST_F(HttpRequestTest, AnySlotMayDestroyIt)
 TEST_F(HttpRequestTest, AForgottenRequestGoesOutOnceAndEndsByItself)
 {
     box.http().setFault("/xdead", {HttpFault::Silence});
-    for (const char* path : {"/x", "/xdead", "/missing"})
+    box.http().setFault("/xrude", {HttpFault::Close});
+    for (const char* path : {"/x", "/xdead", "/xrude", "/missing"})
         HttpRequest::fireAndForget(box.url(path));
     advance(10'000);
 
-    EXPECT_EQ(box.requests().size(), 3);
+    EXPECT_EQ(box.requests().size(), 4);
     EXPECT_EQ(box.heldRequests(), 0);
+}
+
+TEST_F(HttpRequestTest, AForgottenRequestFollowsARedirect)
+{
+    for (const int status : {302, 307}) {
+        box.clearRecord();
+        box.http().serve("/moved", {.status = status, .headers = {{"Location", "/x"}}});
+        HttpRequest::fireAndForget(box.url("/moved"));
+        settle();
+        EXPECT_EQ(box.requests("/x").size(), 1) << status;
+    }
 }
 
 } // namespace
