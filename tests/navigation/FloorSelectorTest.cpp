@@ -98,7 +98,7 @@ TEST(FloorSelector, StepsFromBuildingToBuilding)
     EXPECT_EQ(column(app), ". . . . . 1 GF . . .");
     EXPECT_FALSE(selector.bat_up.visible());
     EXPECT_EQ(app.button.mcLogo.picture(), Picture::siteHome);
-    EXPECT_EQ(app.texts(&app.button), QStringList{"G"});
+    EXPECT_EQ(app.texts(&app.button), QStringList{"Guests"});
 
     app.tap(app.text("GF", &selector));
     EXPECT_EQ(app.handedOver(), (Choices{{HandOver::General_Cat, "Garden level", false, app.idOf("Garden level")}}));
@@ -109,6 +109,8 @@ TEST(FloorSelector, StepsFromBuildingToBuilding)
     EXPECT_EQ(app.handedOver(), (Choices{{HandOver::Categorie, "HOME", false, app.idOf("Guest house")}}));
     app.tap(selector.bat_down);
     EXPECT_EQ(column(app), ". . . . 2 1 GF -1 -2 .");
+    // It has no short code.
+    EXPECT_EQ(app.texts(&app.button), QStringList{"Villa"});
 }
 
 TEST(FloorSelector, EveryPlateOfAFullStackIsOnThePanelAndTakesThePressOnItsFace)

@@ -175,7 +175,8 @@ void ProjectReader::readNavigation()
             .param_int = ControlParams(valueAt(internalParams, id)),
         });
         if (version2()) {
-            place->short_code = row.text(4);
+            if (!row.isNull(4))
+                place->short_code = row.text(4);
             place->ID_ground = row.text(5);
         }
         if (row.isNull(1))

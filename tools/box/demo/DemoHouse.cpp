@@ -30,7 +30,7 @@ Project demoHouse()
 {
     Project house;
 
-    Place& villa = house.building("Villa", "V");
+    Place& villa = house.building("Villa");
     addRooms(villa.floor("Attic", "2"), {"Studio", "Roof terrace"});
     addRooms(villa.floor("First floor", "1"), {"Bedroom", "Children's room", "Bathroom", "Office"});
     addRooms(villa.groundFloor("Ground floor", "GF"), {"Living room", "Kitchen", "Dining room", "Hall", "Terrace"});
@@ -39,7 +39,7 @@ Project demoHouse()
     cellar.room("Wine cellar", "C1");
     cellar.room("Plant room", "C2");
 
-    Place& guestHouse = house.building("Guest house", "G");
+    Place& guestHouse = house.building("Guest house", "Guests");
     addRooms(guestHouse.floor("Loft", "1"), {"Guest room", "Shower room"});
     addRooms(guestHouse.groundFloor("Garden level", "GF"), {"Lounge", "Sauna"});
 
