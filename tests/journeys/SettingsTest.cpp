@@ -183,6 +183,20 @@ TEST(Settings, TheLanguageComesFromTheDeviceChangesAtOnceAndIsKept)
     EXPECT_EQ(app.find("mcLanguage").part("mcFond1")->visible(), false);
 }
 
+TEST(Settings, OnTheSecondPageNothingHappensWhereTheFirstHasItsLowerRows)
+{
+    Settings app({.provisioned = false});
+    std::vector<QPointF> points;
+    for (const char* zone : {"mcZn4", "mcZn6", "mcZn7", "mcZn8"})
+        points.push_back(app.centreOf(app.find(zone)));
+    app.touch("btnNext");
+    for (const QPointF point : points) {
+        app.tap(point);
+        EXPECT_TRUE(app.shows("Remote Access"));
+        EXPECT_FALSE(Screen::current()->focus());
+    }
+}
+
 TEST(Settings, SeveralProjectsAreKeptApart)
 {
     Settings app({.homePage = "Kitchen"});

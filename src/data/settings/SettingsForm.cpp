@@ -149,7 +149,7 @@ void SettingsForm::drawFields()
     }
     fields.back()->setLetterSpacing(0);
     fields.back()->setMasked(true);
-    partsOfPage_[0].push_back(panel_.part("Param4"));
+    partsOfPage_[0].insert(partsOfPage_[0].end(), {panel_.part("Param4"), &zone("mcZn4")});
 }
 
 void SettingsForm::drawChoices()
@@ -161,7 +161,7 @@ void SettingsForm::drawChoices()
         Night::addVeil(*mcLanguage_, numbered("mcFond", index), key, 0.94, Look::fieldRadius);
         mcLanguage_->addPart<Text>(numbered("mcTxt", index), key, TextStyle{.align = Align::centre},
                                    QString::fromUtf8(languageNames[index]));
-        addZone(numbered("mcZn", fields.size() + index), key);
+        partsOfPage_[0].push_back(&addZone(numbered("mcZn", fields.size() + index), key));
     }
 
     const QRectF homeRow = fieldOf(5);
@@ -169,10 +169,10 @@ void SettingsForm::drawChoices()
     Night::addVeil(homeKey, "mcFond", homeRow, Night::key, Look::fieldRadius);
     Night::addIcon(homeKey, "mcSymbol", Glyph::right, {homeRow.right() - 22, homeRow.center().y()});
     HomePage = &panel_.addPart<Text>("HomePage", textBoxOf(5).adjusted(0, 0, -24, 0), lettering(17));
-    addZone("mcZn8", homeRow);
+    Node& homeZone = addZone("mcZn8", homeRow);
 
     lastSyncro = &panel_.addPart<Text>("lastSyncro", textBoxOf(6), lettering(17));
-    partsOfPage_[0].insert(partsOfPage_[0].end(), {mcLanguage_, &homeKey});
+    partsOfPage_[0].insert(partsOfPage_[0].end(), {mcLanguage_, &homeKey, &homeZone});
 }
 
 /// The second page has three rows only. Below them stands what it is for: this panel, the server, the house.
@@ -203,9 +203,9 @@ void SettingsForm::drawStartKey()
     addZone("mcZn9", startKey);
 }
 
-void SettingsForm::addZone(const std::string& zoneName, const QRectF& rect)
+Node& SettingsForm::addZone(const std::string& zoneName, const QRectF& rect)
 {
-    Night::addVeil(zones_, zoneName, rect, 0, rect.height() < keySize ? Look::fieldRadius : Look::cardRadius);
+    return Night::addVeil(zones_, zoneName, rect, 0, rect.height() < keySize ? Look::fieldRadius : Look::cardRadius);
 }
 
 void SettingsForm::showPage(int page) const

@@ -63,11 +63,11 @@ private:
     void drawChoices();
     void drawRemoteAccess();
     void drawStartKey();
-    void addZone(const std::string& name, const QRectF& rect);
+    Node& addZone(const std::string& name, const QRectF& rect);
 
     Node& panel_;
     Node& zones_;
-    /// The parts that only one of the pages has.
+    /// The parts and zones that only one of the pages has.
     std::array<std::vector<Node*>, 2> partsOfPage_;
     Node* mcLanguage_;
 };
