@@ -7,6 +7,8 @@
 #include "platform/EventLoop.h"
 #include "shell/services/Globals.h"
 
+#include <algorithm>
+
 namespace lumo {
 namespace {
 
@@ -45,6 +47,9 @@ void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records, Text* te
             interfaces[keyOf(record->ID)] = opened;
         }
     }
+    // Without a box nobody would ever replace the last words of the old one.
+    if (texte && std::ranges::none_of(interfaces, [](const auto& entry) { return entry.second->display_flag; }))
+        texte->setText({});
 }
 
 void ConnectionRegistry::showStates(const QString& reporter)

@@ -41,6 +41,9 @@ TEST_F(Registry, TheTextAndTheOverlayFollowTheBox)
     EXPECT_EQ(texte.text(), "KNX Disconnected");
     EXPECT_EQ(shownAfter(0), "");
     EXPECT_EQ(box.line().openConnections(), 1);
+
+    myConnections.open({interface("2", "URL")}, &texte);
+    EXPECT_EQ(shownAfter(0), "");
 }
 
 TEST_F(Registry, TheTextNamesTheReporterAndListsAllThatAreDown)
