@@ -6,7 +6,6 @@
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
-#include "shell/services/myCategorieLogo.h"
 
 #include <algorithm>
 
@@ -26,13 +25,10 @@ constexpr Proportions inStrip{.card = 0.87, .lift = 0.062, .gutter = 0};
 } // namespace
 
 myCategorie::myCategorie(std::shared_ptr<ThemeRecord> record, int index)
-    : param(std::move(record)), ID(param->ID), n(index), mcOmbre(addPart<Shape>("mcOmbre")),
-      mcFond(addPart<Shape>("mcFond")), mcEffet(addPart<Shape>("mcEffet")),
-      mcExt(addPart<Shape>("mcExt", QPainterPath(), Stroke{0.35})), mcSymbol(addPart<myCategorieLogo>("mcSymbol")),
+    : myCategorieSmall(record->param.number("logo")), param(std::move(record)), ID(param->ID), n(index),
       name_(addLabel(*this, "mcTxt", {}, {.align = Align::centre})), mcZn2(addPart<Zone>("mcZn2")),
       mcZn(addPart<Zone>("mcZn"))
 {
-    mcSymbol.show(param->param.number("logo"));
     setOpacity(categoryOpacity(*param));
     setColor(State::unselect);
     mcZn.onPress = [this] { f_onPress(); };
@@ -44,16 +40,7 @@ void myCategorie::resize(double size, bool named)
 {
     const Proportions& shares = named ? inGrid : inStrip;
     const double side = size * shares.card;
-    const QRectF card = centredRect(side, side).translated(0, -size * shares.lift);
-    const double radius = side * 0.18;
-
-    mcOmbre.setPath(lowerLip(card, radius, Look::lipDepth));
-    mcFond.setPath(roundedRect(card, radius));
-    mcEffet.setPath(lowerLip(card.translated(0, -1.5), radius, 1.5) *
-                    QTransform(1, 0, 0, -1, 0, 2 * card.center().y()));
-    mcExt.setPath(mcFond.path());
-    mcSymbol.setPosition(card.center());
-    mcSymbol.setScale(side * 0.52 / mySymbol::defaultSize);
+    setCard(centredRect(side, side).translated(0, -size * shares.lift));
 
     TextStyle style = name_.style();
     style.size = std::max(roundToInt(size * 0.09), Look::smallText);

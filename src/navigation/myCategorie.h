@@ -1,17 +1,15 @@
 #pragma once
 
 #include "data/store/Records.h"
-#include "platform/Shape.h"
+#include "navigation/myCategorieSmall.h"
 #include "platform/Text.h"
 #include "shell/services/LangElem.h"
 #include "shell/services/State.h"
 
 namespace lumo {
 
-class myCategorieLogo;
-
-/// A tile of the category page: a square around its origin.
-class myCategorie : public Node, public LangElem {
+/// A tile of the category page: the icon and its name, in a square around the origin.
+class myCategorie : public myCategorieSmall, public LangElem {
 public:
     myCategorie(std::shared_ptr<ThemeRecord> record, int index);
 
@@ -28,11 +26,6 @@ public:
     CallbackSlot<> f_onPress;
 
 private:
-    Shape& mcOmbre;
-    Shape& mcFond;
-    Shape& mcEffet;
-    Shape& mcExt;
-    myCategorieLogo& mcSymbol;
     Text& name_;
     Zone& mcZn2; ///< The whole square.
     Zone& mcZn;
