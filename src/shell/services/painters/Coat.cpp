@@ -6,13 +6,13 @@ namespace lumo {
 
 Coat::~Coat()
 {
-    for (const auto& [part, look] : changes_) {
-        if (look.colour)
-            part->setTint(look.colour);
-        if (look.opacity)
-            part->setOpacity(*look.opacity);
-        if (look.visible)
-            part->setVisible(*look.visible);
+    for (const auto& [part, finish] : changes_) {
+        if (finish.colour)
+            part->setTint(finish.colour);
+        if (finish.opacity)
+            part->setOpacity(*finish.opacity);
+        if (finish.visible)
+            part->setVisible(*finish.visible);
     }
 }
 
@@ -22,18 +22,18 @@ Coat& Coat::byState(State state, std::initializer_list<State> columns, Rows rows
     return found == columns.end() ? *this : column(static_cast<size_t>(found - columns.begin()), rows);
 }
 
-Coat& Coat::add(Node* part, const Look& look)
+Coat& Coat::add(Node* part, const Finish& finish)
 {
     if (!part)
         return *this;
-    const auto earlier = std::ranges::find(changes_, part, &std::pair<Node*, Look>::first);
-    Look& result = earlier != changes_.end() ? earlier->second : changes_.emplace_back(part, Look()).second;
-    if (look.colour)
-        result.colour = look.colour;
-    if (look.opacity)
-        result.opacity = look.opacity;
-    if (look.visible)
-        result.visible = look.visible;
+    const auto earlier = std::ranges::find(changes_, part, &std::pair<Node*, Finish>::first);
+    Finish& result = earlier != changes_.end() ? earlier->second : changes_.emplace_back(part, Finish()).second;
+    if (finish.colour)
+        result.colour = finish.colour;
+    if (finish.opacity)
+        result.opacity = finish.opacity;
+    if (finish.visible)
+        result.visible = finish.visible;
     return *this;
 }
 
@@ -41,13 +41,13 @@ Coat& Coat::column(size_t index, Rows rows)
 {
     for (const Row& row : rows) {
         if (row.parts == itself) {
-            add(&element_, row.looks[index]);
+            add(&element_, row.finishes[index]);
             continue;
         }
         const std::string_view names = row.parts;
         for (size_t start = 0, end = 0; start < names.size(); start = end + 1) {
             end = std::min(names.find(' ', start), names.size());
-            add(element_.part(names.substr(start, end - start)), row.looks[index]);
+            add(element_.part(names.substr(start, end - start)), row.finishes[index]);
         }
     }
     return *this;

@@ -10,22 +10,22 @@
 namespace lumo {
 
 /// What one cell of a painter's table does to a part. What it leaves out stays as it is.
-struct Look {
-    constexpr Look() = default;
-    constexpr Look(Rgb tint, double factor = 1) : colour(tint), opacity(factor) {}
+struct Finish {
+    constexpr Finish() = default;
+    constexpr Finish(Rgb tint, double factor = 1) : colour(tint), opacity(factor) {}
 
-    static constexpr Look opacityOnly(double factor)
+    static constexpr Finish opacityOnly(double factor)
     {
-        Look look;
-        look.opacity = factor;
-        return look;
+        Finish finish;
+        finish.opacity = factor;
+        return finish;
     }
 
-    static constexpr Look shownIf(bool shown)
+    static constexpr Finish shownIf(bool shown)
     {
-        Look look;
-        look.visible = shown;
-        return look;
+        Finish finish;
+        finish.visible = shown;
+        return finish;
     }
 
     std::optional<Rgb> colour;
@@ -33,23 +33,23 @@ struct Look {
     std::optional<bool> visible;
 };
 
-inline constexpr Look untouched;
-inline constexpr Look shown = Look::shownIf(true);
-inline constexpr Look hidden = Look::shownIf(false);
+inline constexpr Finish untouched;
+inline constexpr Finish shown = Finish::shownIf(true);
+inline constexpr Finish hidden = Finish::shownIf(false);
 
 /// One call of a painter. It gathers the rows, of which a later one wins, and changes each part once, when it ends.
 class Coat {
 public:
-    /// The names of some parts, set apart by blanks, with one look for each column or a single one for all columns.
+    /// The names of some parts, set apart by blanks, with one finish for each column or a single one for all columns.
     struct Row {
-        Row(const char* names, Look all) : Row(names, all, all, all, all, all) {}
-        Row(const char* names, Look a, Look b, Look c = {}, Look d = {}, Look e = {})
-            : parts(names), looks{a, b, c, d, e}
+        Row(const char* names, Finish all) : Row(names, all, all, all, all, all) {}
+        Row(const char* names, Finish a, Finish b, Finish c = {}, Finish d = {}, Finish e = {})
+            : parts(names), finishes{a, b, c, d, e}
         {
         }
 
         const char* parts;
-        std::array<Look, 5> looks;
+        std::array<Finish, 5> finishes;
     };
     using Rows = std::initializer_list<Row>;
 
@@ -68,13 +68,13 @@ public:
     Coat& bySelection(State state, Rows rows) { return byState(state, {State::select, State::unselect}, rows); }
     /// For the sliders and the wheel, whose columns are `unselect` and `inactif`.
     Coat& byBlocking(State state, Rows rows) { return byState(state, {State::unselect, State::inactif}, rows); }
-    Coat& add(Node* part, const Look& look);
+    Coat& add(Node* part, const Finish& finish);
 
 private:
     Coat& column(size_t index, Rows rows);
 
     Node& element_;
-    std::vector<std::pair<Node*, Look>> changes_;
+    std::vector<std::pair<Node*, Finish>> changes_;
 };
 
 } // namespace lumo

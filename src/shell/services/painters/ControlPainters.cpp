@@ -7,8 +7,8 @@
 namespace lumo {
 namespace {
 
-constexpr Look raised = Look::opacityOnly(0.3);
-constexpr Look flat = Look::opacityOnly(0);
+constexpr Finish raised = Finish::opacityOnly(0.3);
+constexpr Finish flat = Finish::opacityOnly(0);
 
 } // namespace
 

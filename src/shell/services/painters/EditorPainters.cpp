@@ -13,8 +13,8 @@ void paintFieldBox(const ColourTheme& theme, Node* box, State state, State whenE
 {
     if (!box)
         return;
-    const State look = state == whenEdited ? State::select : state == State::inactif ? state : State::unselect;
-    Coat(*box).byState(look, {State::inactif, State::select, State::unselect},
+    const State column = state == whenEdited ? State::select : state == State::inactif ? state : State::unselect;
+    Coat(*box).byState(column, {State::inactif, State::select, State::unselect},
                        {
                            {"mcFond", theme.gris_3, theme.c_base, theme.gris_1},
                            {"mcTxt", theme.gris_5, theme.c_blanc, theme.c_base},
@@ -176,7 +176,7 @@ void ColourTheme::setColorCalendarDay(Node& cell, State state) const
     if (!isAmong(state, {State::actif, State::inactif, State::select, State::today}))
         return;
     paintDayCell(*this, cell, state);
-    Coat(cell).always({{"mcTimerList", Look::opacityOnly(state == State::inactif ? 0.25 : 1)}});
+    Coat(cell).always({{"mcTimerList", Finish::opacityOnly(state == State::inactif ? 0.25 : 1)}});
 }
 
 void ColourTheme::setColorCalendarDay2(Node& cell, State state) const

@@ -38,7 +38,7 @@ void ColourTheme::setColorLogo(Node& logo, State state) const
     Coat(logo).always({
         {"mcFond mcFond2", c_base},
         {"mcEffet", {c_blanc, 0}},
-        {"mcFond2", Look::shownIf(state == State::select)},
+        {"mcFond2", Finish::shownIf(state == State::select)},
     });
 }
 
@@ -51,7 +51,7 @@ void ColourTheme::setColorBarreTxt(Node& title) const
 
 void ColourTheme::setColorBtnNav(Node& button, State state) const
 {
-    Coat(button).add(&button, c_base).always({{"mcFond", Look::shownIf(state == State::select)}});
+    Coat(button).add(&button, c_base).always({{"mcFond", Finish::shownIf(state == State::select)}});
 }
 
 void ColourTheme::setColorElemNavigation(Node& row, State state) const

@@ -30,11 +30,11 @@ void paintStatusParts(const ColourTheme& theme, Coat& coat, State state, StatusP
     const auto ink = [&](const char* names) { return Coat::Row(names, theme.gris_1, theme.c_base); };
     const auto value = [&](const char* names) { return Coat::Row(names, theme.c_blanc, theme.c_base); };
     const auto plate = [&](const char* names) { return Coat::Row(names, {theme.c_blanc, 0.1}, theme.gris_3); };
-    const auto track = [&](const char* names, Look idle) { return Coat::Row(names, {theme.gris_1, 0.2}, idle); };
+    const auto track = [&](const char* names, Finish idle) { return Coat::Row(names, {theme.gris_1, 0.2}, idle); };
     switch (parts) {
     case StatusParts::blind:
         coat.bySelection(state, {track("mcStatusFond", theme.gris_3), ink("mcStatus")});
-        coat.bySelection(state, {{"mcStatus2", Look::shownIf(traits.slatBlind)}});
+        coat.bySelection(state, {{"mcStatus2", Finish::shownIf(traits.slatBlind)}});
         if (traits.slatBlind)
             coat.bySelection(state, {ink("mcStatus2.st1"), track("mcStatus2.mcExt", theme.gris_4)});
         break;
