@@ -1,6 +1,7 @@
 #include "controls/displays/DisplayKinds.h"
 
 #include "connections/ParamLists.h"
+#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Pictogram.h"
 #include "shell/services/Txt.h"
@@ -18,7 +19,7 @@ double setting(const ControlParams& param, const char* key, double fallback)
 
 QString formatted(double value, double precision = 1)
 {
-    return std::isfinite(value) ? Globals.setValeurAff(value, roundHalfUp(std::log10(1 / precision))) : noValue;
+    return std::isfinite(value) ? Globals.setValeurAff(value, digitsOfStep(precision)) : noValue;
 }
 
 QString scaled(double value, const ControlParams& param)

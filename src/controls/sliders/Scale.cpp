@@ -1,5 +1,6 @@
 #include "controls/sliders/Scale.h"
 
+#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ double roundedTo(double value, double precision)
 
 QString shownNumber(double value, double precision)
 {
-    return std::isfinite(value) ? Globals.setValeurAff(value, roundHalfUp(std::log10(1 / precision))) : "---";
+    return std::isfinite(value) ? Globals.setValeurAff(value, digitsOfStep(precision)) : "---";
 }
 
 } // namespace lumo

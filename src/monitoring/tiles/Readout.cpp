@@ -1,7 +1,7 @@
 #include "monitoring/tiles/Readout.h"
 
-#include "monitoring/Figures.h"
 #include "shell/services/Drawing.h"
+#include "shell/services/Figures.h"
 
 namespace lumo {
 namespace {

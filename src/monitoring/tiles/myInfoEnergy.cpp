@@ -1,8 +1,8 @@
 #include "monitoring/tiles/myInfoEnergy.h"
 
-#include "monitoring/Figures.h"
 #include "monitoring/tiles/Instruments.h"
 #include "platform/Clock.h"
+#include "shell/services/Figures.h"
 #include "shell/services/Txt.h"
 #include "shell/services/mySymbol.h"
 

@@ -1,5 +1,6 @@
 #include "pages/tiles/StatusTexts.h"
 
+#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
 
@@ -25,8 +26,7 @@ QString measurement(double value, const ControlParams& params)
     value = value * numberOr(params.number("factor"), 1) + numberOr(params.number("offset"), 0);
     if (!isNumber(value))
         return unknown;
-    const double precision = params.number("precision");
-    return Globals.setValeurAff(value, precision > 0 ? roundHalfUp(std::log10(1 / precision)) : 0);
+    return Globals.setValeurAff(value, digitsOfStep(params.number("precision")));
 }
 
 QString date(const DecodedValue& value)

@@ -1,7 +1,7 @@
 #include "monitoring/graph/model/GraphParams.h"
 
-#include "monitoring/Figures.h"
 #include "platform/Numbers.h"
+#include "shell/services/Figures.h"
 
 namespace lumo {
 

@@ -1,8 +1,8 @@
 #include "monitoring/graph/model/GraphRange.h"
 
-#include "monitoring/Figures.h"
 #include "platform/Numbers.h"
 #include "shell/services/Dates.h"
+#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 
 #include <algorithm>

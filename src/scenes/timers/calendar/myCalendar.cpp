@@ -4,6 +4,7 @@
 #include "scenes/timers/calendar/myAffDay.h"
 #include "scenes/timers/model/TimerXml.h"
 #include "shell/services/Dates.h"
+#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"
@@ -92,7 +93,7 @@ void myCalendar::addPaging(double centre)
 
 void myCalendar::setText()
 {
-    title_.setText(Txt.c_mois.value(month_.month() - 1) + ' ' + QString::number(month_.year()));
+    title_.setText(monthText(month_));
     btnToday.setCaption(Txt.c_today);
     for (qsizetype n = 0; Text * weekday : weekdays_)
         weekday->setText(Txt.c_jours_2.value(n++));

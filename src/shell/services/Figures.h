@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-/// How the graph and the tiles write what they have worked out.
+/// How figures and months are written.
 namespace lumo {
 
 /// A finite figure, cut to this many digits.

@@ -1,4 +1,4 @@
-#include "monitoring/Figures.h"
+#include "shell/services/Figures.h"
 
 #include "platform/Numbers.h"
 #include "shell/services/Globals.h"
