@@ -87,6 +87,29 @@ TEST_F(WeekTimer, EditsInTheRowsOutliveNewAndDelete)
     EXPECT_TRUE(offers("Config"));
 }
 
+TEST_F(WeekTimer, EveryEditOfARowIsMarkedAndHoldsConfigBackUntilItIsSaved)
+{
+    const std::function<void()> edits[] = {
+        [&] { tapDay(0, 2); },
+        [&] { tapTime(0), tap("mcHours"), tap("mcBtnUp"); },
+        [&] { driver.tap("Up"), driver.type("stairs"); },
+    };
+    for (const auto& edit : edits) {
+        tapTime(0);
+        EXPECT_TRUE(offers("Config") && !saveButton().mcFocus.visible());
+        edit();
+        EXPECT_TRUE(!offers("Config") && saveButton().mcFocus.visible());
+        driver.tap("Save");
+    }
+}
+
+TEST_F(WeekTimer, ANewActionDoesNotInheritTheIdentifierAndSceneOfADeletedOne)
+{
+    for (const char* caption : {"Shade", "Delete", "New", "Save"})
+        driver.tap(caption);
+    EXPECT_EQ(service.weeks["12"].back()["ID"], "8");
+}
+
 TEST_F(WeekTimer, TheSwitchWritesAndTheStatusPaintsTheRows)
 {
     const auto tint = [&] { return row(0).part("mcTime")->tint(); };

@@ -6,15 +6,11 @@ namespace lumo {
 
 /// One action of a week timer. Its `days` are the weekdays from 1, Monday, to 7, joined by commas.
 struct WeekTimerAction : TimerRecord {
-    /// Every day at midnight, with an identifier above those of the others.
-    static WeekTimerAction following(const std::vector<WeekTimerAction>& others)
+    /// Every day at midnight.
+    static WeekTimerAction fresh(double ID)
     {
-        double largestID = 0;
-        for (const WeekTimerAction& other : others)
-            largestID = std::fmax(largestID, other.number("ID"));
-
         WeekTimerAction action;
-        action.set("ID", largestID + 1);
+        action.set("ID", ID);
         action.set("t_name", QString("new"));
         action.set("days", QString("1,2,3,4,5,6,7"));
         action.set("hours", 0);

@@ -61,13 +61,16 @@ void myLineTimerWeek::setTime(int hours, int minutes)
     timeText_.setText(clockText(hours, minutes));
 }
 
-void myLineTimerWeek::toggleDayAt(double x)
+bool myLineTimerWeek::toggleDayAt(double x)
 {
     for (int weekday = 1; Node * mark : marks_) {
         const QRectF column = dayColumn(weekday++);
-        if (x >= column.left() && x < column.right())
+        if (x >= column.left() && x < column.right()) {
             mark->setVisible(!mark->visible());
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace lumo

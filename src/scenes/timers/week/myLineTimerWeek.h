@@ -29,8 +29,8 @@ public:
     int hours() const { return hours_; }
     int minutes() const { return minutes_; }
     void setTime(int hours, int minutes);
-    /// Toggles the weekday whose column lies at x, if any.
-    void toggleDayAt(double x);
+    /// Toggles the weekday whose column lies at x; false when there is none.
+    bool toggleDayAt(double x);
 
     /// Its place in the list.
     size_t n = 0;

@@ -44,8 +44,10 @@ myTimerWeek::myTimerWeek()
     list_.onTap = [this](QPointF point) { tapList(point.y()); };
     timeField_.setPosition(-edge, fieldsY);
     timeField_.f_onChange = [this](int hours, int minutes) {
-        if (selected_)
+        if (selected_) {
             selected_->setTime(hours, minutes);
+            markUnsaved();
+        }
     };
     switch_.setPosition(160, fieldsY);
     switch_.f_onPress = [this](bool on) { flip(on); };
@@ -94,7 +96,7 @@ void myTimerWeek::setParam(const ControlParams& params, const QString& nodeID)
     loader_.url = Globals.setURLBox(Globals.URL_loadTimerWeek);
     loader_.expectRoot([this](const XmlElement& answer) {
         if (auto actions = TimerXml::readWeek(answer)) {
-            saved_ = true;
+            markSaved();
             showActions(std::move(*actions));
         }
     });
@@ -147,7 +149,9 @@ void myTimerWeek::showActions(std::vector<WeekTimerAction> actions)
         auto& row = list_.rows.add<Row>(action);
         row.n = rows_.size();
         row.setY(rowPitch * double(row.n));
+        row.nameInput.onChange = [this] { markUnsaved(); };
         rows_.push_back(&row);
+        largestID_ = std::fmax(largestID_, action.number("ID"));
     }
     light(nullptr);
     list_.setExtent(heightOf(rows_.size()));
@@ -203,9 +207,23 @@ void myTimerWeek::edit(Row& row, double x)
         timeField_.setState(true);
     } else if (x < Row::dayColumn(1).left()) {
         row.nameInput.focus();
-    } else {
-        row.toggleDayAt(x);
+    } else if (row.toggleDayAt(x)) {
+        markUnsaved();
     }
+}
+
+void myTimerWeek::markSaved()
+{
+    saved_ = true;
+    btnSave.mcFocus.setVisible(false);
+}
+
+/// Config waits for the save: a recording leaves the page, and the rows with their edits are gone.
+void myTimerWeek::markUnsaved()
+{
+    saved_ = false;
+    btnSave.mcFocus.setVisible(true);
+    btnConfig.setVisible(false);
 }
 
 std::vector<WeekTimerAction> myTimerWeek::editedActions() const
@@ -220,10 +238,9 @@ void myTimerWeek::addAction()
 {
     if (!paramTimer)
         return;
-    saved_ = false;
-    btnSave.mcFocus.setVisible(true);
+    markUnsaved();
     auto actions = editedActions();
-    actions.push_back(WeekTimerAction::following(actions));
+    actions.push_back(WeekTimerAction::fresh(largestID_ + 1));
     showActions(std::move(actions));
     select(*rows_.back());
     list_.reveal(selected_->y(), heightOf(rows_.size()));
@@ -250,9 +267,8 @@ void myTimerWeek::save()
 {
     if (!paramTimer)
         return;
-    saved_ = true;
     btnSave.setColor(State::select);
-    btnSave.mcFocus.setVisible(false);
+    markSaved();
 
     const auto document = [this] { return TimerXml::weekDocument(param.text("ID"), editedActions()); };
     const XmlElement sent = document();
@@ -262,10 +278,10 @@ void myTimerWeek::save()
             return;
         btnSave.setColor(State::unselect);
         // What the user has done while the box was answering stays, for the next save.
-        if (document() == sent)
-            showActions(std::move(*actions));
-        else
-            btnSave.mcFocus.setVisible(true);
+        if (document() != sent)
+            return markUnsaved();
+        markSaved();
+        showActions(std::move(*actions));
     });
     sender_.startSend(sent);
 }

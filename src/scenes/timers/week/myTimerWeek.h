@@ -40,6 +40,8 @@ private:
     void tapList(double y);
     void select(myLineTimerWeek& row);
     void edit(myLineTimerWeek& row, double x);
+    void markSaved();
+    void markUnsaved();
     /// The working list with the edits that its rows show.
     std::vector<WeekTimerAction> editedActions() const;
 
@@ -62,7 +64,9 @@ private:
     std::optional<std::vector<WeekTimerAction>> paramTimer;
     std::vector<myLineTimerWeek*> rows_;
     myLineTimerWeek* selected_ = nullptr;
-    /// The box has been sent every listed action, so that each can be given a scene.
+    /// Deleted actions count too: a new one under such an identifier would run the old one's scene.
+    double largestID_ = 0;
+    /// The box has been sent every listed action as it is shown, so that each can be given a scene.
     bool saved_ = false;
     myLoadXML loader_;
     mySendXML sender_;
