@@ -102,6 +102,26 @@ TEST(Timers, AWeeklyTimerWithAnEndAndARecordedSceneIsKeptByTheBox)
     EXPECT_TRUE(app.all<myCmdTimer>().empty() && app.all<myAffDay>().empty());
 }
 
+TEST(Timers, ANameTypedBeforeARecordingIsStillThereToBeSaved)
+{
+    AppDriver app;
+    app.open("Villa", "timer");
+    app.tap(">>");
+    app.tap(">>");
+    app.tap(cell(app, {2025, 5, 6}));
+    for (const char* text : {"New", "Save", "00:00  "})
+        app.tap(text);
+    app.tap(app.find("name.mcZn"));
+    app.type("Reading");
+    EXPECT_FALSE(app.find("btnSave").part("mcFocus")->visible());
+
+    app.tap("Config");
+    recordTheReadingLamp(app);
+    EXPECT_TRUE(app.shows("00:00  Reading") && app.find("btnSave").part("mcFocus")->visible());
+    app.tap("Save");
+    EXPECT_EQ(app.box.service<TimerService>().timers[8]["t_name"], "Reading");
+}
+
 TEST(Timers, AWeekTimerIsSwitchedEditedAndGivenAScene)
 {
     for (const auto profile : {DisplayProfile::Tablet, DisplayProfile::Phone}) {

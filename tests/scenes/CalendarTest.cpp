@@ -4,6 +4,7 @@
 #include "scenes/timers/calendar/myTimerDay.h"
 #include "scenes/timers/day/myCmdTimer.h"
 #include "scenes/timers/day/myLineTimer.h"
+#include "shell/services/Dates.h"
 #include "support/Headless.h"
 
 namespace lumo {
@@ -115,6 +116,10 @@ TEST_F(Calendar, OnlyDaysFromTodayOnAreHandedOverWithAllTheirTimers)
     driver.advance(14 * 3600'000);
     show();
     EXPECT_EQ(cell(march(13)).etat, State::today);
+
+    Clock::setVirtualNow(Dates::midnight({2025, 4, 1}));
+    calendar.createGrille();
+    EXPECT_TRUE(driver.shows("April 2025"));
 }
 
 TEST_F(Calendar, PagingStopsAtTheCurrentMonthAndALateAnswerIsDropped)
@@ -264,6 +269,27 @@ TEST_F(DayEditor, ASlowAnswerTakesNeitherLaterEditsNorAnotherDay)
     EXPECT_EQ(service.timers.size(), 3);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_FALSE(saveButton().select);
+}
+
+TEST_F(DayEditor, ANewTimerNeverOverwritesOneThatTheCalendarHasNotHeardOf)
+{
+    box.http().setFault(Service::rangePath, {box::HttpFault::Silence});
+    for (const int day : {15, 16}) {
+        open(day);
+        driver.tap("New");
+        driver.tap("Save");
+    }
+    EXPECT_EQ(service.timers.size(), 4);
+}
+
+TEST_F(DayEditor, ASlowAnswerLeavesTheSceneEditorOpen)
+{
+    box.http().setFault(Service::saveDayPath, {box::HttpFault::Silence});
+    driver.tap("19:30  Early");
+    driver.tap("Save");
+    driver.tap("Config");
+    answerHeldRequests();
+    EXPECT_TRUE(offers("Play"));
 }
 
 TEST_F(DayEditor, NothingIsAddedWithoutAKnownIdentifierOrToAPastDay)

@@ -99,14 +99,14 @@ void myCalendar::setText()
         weekday->setText(Txt.c_jours_2.value(n++));
 }
 
+void myCalendar::createGrille()
+{
+    setNewDate(std::max(month_, currentMonth()));
+}
+
 void myCalendar::setNewDate(QDate first)
 {
     month_ = first;
-    createGrille();
-}
-
-void myCalendar::createGrille()
-{
     removeCells();
     today_ = Dates::today();
     setText();

@@ -16,7 +16,7 @@ public:
     /// For a page of this width. It has no days, and asks the box nothing, until `createGrille`.
     explicit myCalendar(double w);
 
-    /// Builds the days of the shown month and asks the box for their timers.
+    /// Builds the days of the shown month, or of the current one once that is over, and asks the box for their timers.
     void createGrille();
     /// Shows the month that begins on that day.
     void setNewDate(QDate first);

@@ -43,6 +43,7 @@ myCmdTimer::myCmdTimer(double w, double h)
     sceneEditor_.setX(0);
     sceneEditor_.setScale(1);
     sceneEditor_.f_onSaved = [this] { saveTimer(); };
+    sceneEditor_.f_closed = [this] { stayOpenIfUnsaved(); };
     addDividers();
     wireButtons();
     setText();
@@ -84,7 +85,8 @@ void myCmdTimer::setText()
 void myCmdTimer::initCmd(QDate day, const CalendarTimers& records, double maxID)
 {
     Day = day;
-    lastID_ = maxID;
+    // The calendar may not have heard of the latest save yet, and an identifier given twice overwrites a timer.
+    lastID_ = maxID < highestSentID_ ? highestSentID_ : maxID;
     timers_ = records;
     deletedIDs_.clear();
     current_.reset();
@@ -103,10 +105,8 @@ void myCmdTimer::initCmd(QDate day, const CalendarTimers& records, double maxID)
 
     setText();
     list_.clear();
-    buildRows();
-    reloadEditor();
     btnSave.setColor(State::unselect);
-    btnSave.mcFocus.setVisible(false);
+    showAsSaved();
 }
 
 void myCmdTimer::f_close()
@@ -137,7 +137,15 @@ void myCmdTimer::buildRows()
         rows_.push_back(&row);
     }
     list_.setExtent(rowPitch * double(rows_.size()) + tapMargin + listWindow.height() - fittingHeight);
-    sceneEditor_.setVisible(false);
+}
+
+void myCmdTimer::showAsSaved()
+{
+    btnSave.mcFocus.setVisible(false);
+    buildRows();
+    list_.scrollToTop();
+    reloadEditor();
+    onBox_ = document();
 }
 
 void myCmdTimer::reloadEditor()
@@ -202,12 +210,30 @@ void myCmdTimer::openScene()
         sceneEditor_.initCmd(current_->t_name(), current_->ID(), true);
 }
 
+/// Leaving the scene editor after a recording opens the page anew, which closes this editor as well. A new name, which
+/// raises no mark, would go with it.
+void myCmdTimer::stayOpenIfUnsaved()
+{
+    if (fade.isOpen() || document() == onBox_)
+        return;
+    fade.open();
+    markUnsaved();
+    buildRows();
+    reloadEditor();
+}
+
+XmlElement myCmdTimer::document() const
+{
+    return TimerXml::dayDocument(Day, deletedIDs_, timers_);
+}
+
 void myCmdTimer::saveTimer()
 {
     if (!sender_)
         return;
     btnSave.setColor(State::select);
-    sent_ = {TimerXml::dayDocument(Day, deletedIDs_, timers_), deletedIDs_.size(), !timers_.empty()};
+    highestSentID_ = std::fmax(highestSentID_, lastID_);
+    sent_ = {document(), deletedIDs_.size(), !timers_.empty()};
     sender_->startSend(sent_.document);
 }
 
@@ -217,7 +243,7 @@ void myCmdTimer::timerSaved(const XmlElement& answer)
     if (!saved)
         return;
     btnSave.setColor(State::unselect);
-    const bool edited = TimerXml::dayDocument(Day, deletedIDs_, timers_) != sent_.document;
+    const bool edited = document() != sent_.document;
     deletedIDs_ = deletedIDs_.mid(std::exchange(sent_.deletions, 0));
     if (edited) {
         // The user has gone on while the box was answering. That work stays, for the next save.
@@ -231,10 +257,7 @@ void myCmdTimer::timerSaved(const XmlElement& answer)
         const auto same = std::ranges::find(timers_, current_->ID(), &CalendarTimer::ID);
         current_ = same == timers_.end() ? nullptr : *same;
     }
-    btnSave.mcFocus.setVisible(false);
-    buildRows();
-    list_.scrollToTop();
-    reloadEditor();
+    showAsSaved();
 }
 
 } // namespace lumo

@@ -56,10 +56,14 @@ private:
     void reloadEditor();
     void tapList(QPointF point);
     void markUnsaved();
+    /// Shows the working list as that which the box has.
+    void showAsSaved();
 
     void addTimer();
     void deleteTimer();
     void openScene();
+    void stayOpenIfUnsaved();
+    XmlElement document() const;
 
     DayHeader& header_;
     ScrollList& list_;
@@ -76,6 +80,9 @@ private:
     std::shared_ptr<CalendarTimer> current_;
     QStringList deletedIDs_;
     double lastID_ = NaN;
+    double highestSentID_ = NaN;
+    /// The day as it was opened or last saved.
+    XmlElement onBox_;
     Sent sent_;
     /// One for each opening, so that a late answer cannot reach another day.
     std::optional<mySendXML> sender_;
