@@ -145,9 +145,10 @@ TEST_F(ColourControl, TheWheelShowsTheReportedColourOnceTheHoldOffHasEnded)
     EXPECT_THAT(newWrites(), ElementsAre(colour(0, 0, 0)));
 }
 
-TEST_F(ColourControl, ABlockedWheelTakesNoPress)
+TEST_F(ColourControl, TheWheelTakesNoPressBesideItsDiscOrWhileBlocked)
 {
     wheel(blockedBy(lock));
+    pick(-120, 120);
     report(lock, 1);
     pick(0, -125);
     EXPECT_THAT(newWrites(), IsEmpty());

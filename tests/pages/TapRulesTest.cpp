@@ -97,7 +97,7 @@ TEST(TapRules, ABlockedTileOpensItsPanelButDoesNotMove)
 
     app.report(blind["wind alarm"], 0);
     app.tapKey("Awning", 70);
-    EXPECT_TRUE(wrote(app, blind["drive"], 2));
+    EXPECT_TRUE(wrote(app, blind["move"], 1));
 }
 
 TEST(TapRules, ATapBesideTheTilesClosesThePanel)

@@ -146,7 +146,9 @@ TEST(StatusTexts, AMeasurementIsScaledAndCutToItsPrecision)
     };
     for (const auto& [params, expected] : cases)
         EXPECT_EQ(StatusTexts::measurement(9.99, params), expected);
+    EXPECT_EQ(StatusTexts::measurement(4.35, {{"factor", "100"}, {"precision", "0.1"}}), "435.0");
     EXPECT_EQ(StatusTexts::measurement(NaN, {}), "---");
+    EXPECT_EQ(StatusTexts::measurement(9.99, {{"factor", "1e308"}}), "---");
     EXPECT_LT(StatusTexts::measurement(1, {{"precision", "1e-320"}}).size(), 400);
 }
 

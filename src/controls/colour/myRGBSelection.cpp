@@ -52,6 +52,11 @@ QRectF myRGBSelection::ownBounds() const
     return centredRect(size_, size_);
 }
 
+bool myRGBSelection::covers(QPointF point) const
+{
+    return std::hypot(point.x(), point.y()) <= size_ / 2.0;
+}
+
 void myRGBSelection::paint(QPainter& painter, const Ink& ink) const
 {
     // All wheels are alike and the screen keeps its size, so one picture serves them for as long as the app runs.

@@ -16,6 +16,7 @@ public:
 
 protected:
     QRectF ownBounds() const override;
+    bool covers(QPointF point) const override;
     void paint(QPainter& painter, const Ink& ink) const override;
 
 private:

@@ -1,15 +1,13 @@
 #include "controls/displays/DisplayKinds.h"
 
 #include "connections/ParamLists.h"
-#include "shell/services/Figures.h"
-#include "shell/services/Globals.h"
-#include "shell/services/Pictogram.h"
+#include "controls/HvacPictogram.h"
+#include "controls/ShownNumber.h"
 #include "shell/services/Txt.h"
 
 namespace lumo {
 namespace {
 
-constexpr auto noValue = "---";
 constexpr double noSymbol = pictogramNumber(Pictogram::Empty);
 
 double setting(const ControlParams& param, const char* key, double fallback)
@@ -17,14 +15,9 @@ double setting(const ControlParams& param, const char* key, double fallback)
     return numberOr(param.number(key), fallback);
 }
 
-QString formatted(double value, double precision = 1)
-{
-    return std::isfinite(value) ? Globals.setValeurAff(value, digitsOfStep(precision)) : noValue;
-}
-
 QString scaled(double value, const ControlParams& param)
 {
-    return formatted(value * setting(param, "factor", 1), setting(param, "precision", 1));
+    return shownNumber(value * setting(param, "factor", 1), setting(param, "precision", 1));
 }
 
 /// The key that goes with the first of `value_1`, `value_2`, ... that spells the reported value.
@@ -51,7 +44,7 @@ DisplayContent bareSymbol(const ControlParams&)
 DisplayContent measurement(const ControlParams& param, const ControlStatus& status)
 {
     const double value = status.value_1() * setting(param, "statusFactor", 1) + setting(param, "statusOffset", 0);
-    return {.value = formatted(value, setting(param, "precision", 0))};
+    return {.value = shownNumber(value, setting(param, "precision", 0))};
 }
 
 DisplayContent chosenText(const ControlParams& param, const ControlStatus& status)
@@ -87,18 +80,7 @@ DisplayContent valveOpening(const ControlParams& param, const ControlStatus& sta
 
 DisplayContent modeSymbol(const ControlParams&, const ControlStatus& status)
 {
-    static constexpr std::pair<HvacMode, Pictogram> pictures[] = {
-        {HvacMode::Auto, Pictogram::Auto},
-        {HvacMode::Comfort, Pictogram::Comfort},
-        {HvacMode::Standby, Pictogram::Standby},
-        {HvacMode::Night, Pictogram::Night},
-        {HvacMode::BuildingProtection, Pictogram::BuildingProtection},
-    };
-    for (const auto& [mode, picture] : pictures) {
-        if (status.HVACMode == mode)
-            return {.symbol = pictogramNumber(picture)};
-    }
-    return {.symbol = noSymbol};
+    return {.symbol = pictogramNumber(hvacPictogram(status.HVACMode))};
 }
 
 } // namespace
@@ -135,7 +117,7 @@ const DisplayKind Ventil_Mode{
 const DisplayKind Ventil_Speed{
     "Ventilation_Speed",
     labelledQuantity,
-    [](auto&, auto& status) { return DisplayContent{.value = formatted(status.value_1())}; },
+    [](auto&, auto& status) { return DisplayContent{.value = shownNumber(status.value_1())}; },
 };
 
 } // namespace DisplayKinds

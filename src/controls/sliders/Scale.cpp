@@ -1,6 +1,5 @@
 #include "controls/sliders/Scale.h"
 
-#include "shell/services/Figures.h"
 #include "shell/services/Globals.h"
 
 #include <algorithm>
@@ -33,11 +32,6 @@ double roundedTo(double value, double precision)
 {
     const double rounded = roundHalfUp(value / precision) * precision;
     return std::isfinite(rounded) ? rounded : NaN;
-}
-
-QString shownNumber(double value, double precision)
-{
-    return std::isfinite(value) ? Globals.setValeurAff(value, digitsOfStep(precision)) : "---";
 }
 
 } // namespace lumo

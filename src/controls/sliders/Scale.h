@@ -45,7 +45,4 @@ inline constexpr SliderTrack levelTrack{Qt::Horizontal, -SliderTrack::reach, Sli
 /// The nearest multiple of the precision; NaN when there is none.
 double roundedTo(double value, double precision);
 
-/// A number with as many decimals as the precision has, or the placeholder.
-QString shownNumber(double value, double precision);
-
 } // namespace lumo

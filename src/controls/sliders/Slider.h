@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ShownNumber.h"
 #include "controls/sliders/DraggedControl.h"
 #include "controls/sliders/faces/SliderFace.h"
 #include "shell/services/LangElem.h"

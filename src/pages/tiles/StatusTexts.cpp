@@ -1,7 +1,7 @@
 #include "pages/tiles/StatusTexts.h"
 
-#include "shell/services/Figures.h"
-#include "shell/services/Globals.h"
+#include "controls/ShownNumber.h"
+#include "platform/Numbers.h"
 #include "shell/services/Txt.h"
 
 namespace lumo::StatusTexts {
@@ -17,29 +17,27 @@ bool known(std::initializer_list<DecodedValue::Field> fields)
 QString onOff(double value, const QString& on, const QString& off)
 {
     if (value != 0 && value != 1)
-        return unknown;
+        return noValue;
     return Txt.testText(value == 1 ? on : off);
 }
 
 QString measurement(double value, const ControlParams& params)
 {
-    value = value * numberOr(params.number("factor"), 1) + numberOr(params.number("offset"), 0);
-    if (!isNumber(value))
-        return unknown;
-    return Globals.setValeurAff(value, digitsOfStep(params.number("precision")));
+    return shownNumber(value * numberOr(params.number("factor"), 1) + numberOr(params.number("offset"), 0),
+                       params.number("precision"));
 }
 
 QString date(const DecodedValue& value)
 {
     if (!known({value.Day, value.Month, value.Year}))
-        return unknown;
+        return noValue;
     return numberText(*value.Day) + u'.' + numberText(*value.Month) + u'.' + numberText(2000 + *value.Year);
 }
 
 QString time(const DecodedValue& value)
 {
     if (!known({value.Hour, value.Minutes}))
-        return unknown;
+        return noValue;
     return numberText(*value.Hour) + u':' + twoDigits(truncateToInt(*value.Minutes));
 }
 

@@ -3,10 +3,8 @@
 #include "connections/DecodedValue.h"
 #include "data/store/ControlParams.h"
 
-/// What the tiles write for a status. Whatever is not known reads as `unknown`.
+/// What the tiles write for a status. Whatever is not known reads as `noValue`.
 namespace lumo::StatusTexts {
-
-inline const QString unknown = QStringLiteral("---");
 
 /// One of two captions, translated; a mean between 0 and 1 is neither.
 QString onOff(double value, const QString& on = "ON", const QString& off = "OFF");

@@ -2,6 +2,7 @@
 
 #include "connections/myConnections.h"
 #include "controls/HvacPictogram.h"
+#include "controls/ShownNumber.h"
 #include "pages/tiles/StatusTexts.h"
 #include "shell/services/Globals.h"
 
@@ -20,7 +21,7 @@ constexpr TextStyle valueStyle{.size = 19, .weight = Weight::semiBold, .align = 
 
 myFunctionInfo::myFunctionInfo()
     : myFunction(tileSize), mcFondStatus(addPart<Shape>("mcFondStatus")), mcSymbol(addPart<mySymbol>("mcSymbol", 28)),
-      value_(addLabel(*this, "mcValeur", {}, valueStyle, StatusTexts::unknown)),
+      value_(addLabel(*this, "mcValeur", {}, valueStyle, noValue)),
       unit_(addLabel(*this, "mcUnit", {}, {.size = Look::smallText})),
       mcFondStatus2(addPart<Shape>("mcFondStatus2", roundedRect(graphKey, Look::fieldRadius))),
       mcLogoGraph(addPart<mySymbol>("mcLogoGraph", Pictogram::Graph, 26))
@@ -66,7 +67,7 @@ void myFunctionInfo::placePlate(double right)
 
 TileTraits myFunctionInfo::traits() const
 {
-    return {.triggerColours = hasTrigger() && value_.text() != StatusTexts::unknown};
+    return {.triggerColours = hasTrigger() && value_.text() != noValue};
 }
 
 void myFunctionInfo::mergeStatus(const ValueEvent& event)

@@ -100,7 +100,7 @@ void addFacade(Project& house, const QString& name, const std::vector<const Func
     };
     const Params status = all("_status_1", "position status") + all("_status_2", "slat status");
     Function& facade = blinds(house, "Villa", "Façades").function(name);
-    facade.params = all("", "drive") + status + Params{{"Blind_Type", "Slat"}, {"viewManualCmd", 1}};
+    facade.params = all("", "move") + status + Params{{"Blind_Type", "Slat"}, {"viewManualCmd", 1}};
     layOut(titledPanel(facade),
            {status, all("", "position"), all("", "slat"), all("", "move") + Params{{"v_send", 0}},
             all("", "step") + Params{{"v_send", 1}}, all("", "move") + Params{{"v_send", 1}}},
@@ -111,6 +111,7 @@ void addFacade(Project& house, const QString& name, const std::vector<const Func
 
 Function& addBlind(Group& group, const QString& name, BlindKind kind, double position, double slat)
 {
+    const bool rising = kind == BlindKind::RisingRoller;
     Function& blind = group.function(name);
     const Point move = blind.point("move", "1.008");
     const Point step = blind.point("step", "1.007");
@@ -125,7 +126,7 @@ Function& addBlind(Group& group, const QString& name, BlindKind kind, double pos
             bus.update(heightStatus, motor.position());
             bus.update(angleStatus, motor.slat());
         });
-        drive.on(move, [](BlindMotor& motor, double down) { down ? motor.close() : motor.open(); });
+        drive.on(move, [=](BlindMotor& motor, double down) { (down != 0) != rising ? motor.close() : motor.open(); });
         drive.on(direction, [](BlindMotor& motor, double code) { code == 2 ? motor.close() : motor.open(); });
         drive.on(step, &BlindMotor::step);
         drive.on(height, &BlindMotor::moveTo);
@@ -133,12 +134,11 @@ Function& addBlind(Group& group, const QString& name, BlindKind kind, double pos
     });
 
     const bool older = group.wiring.navigation == Navigation::Version1;
-    const bool rising = kind == BlindKind::RisingRoller;
     const bool roller = rising || kind == BlindKind::Roller;
     const Params status =
         older ? addresses("_status_1", {heightStatus, angleStatus}) : showsEach({heightStatus, angleStatus});
-    blind.params = writes(older ? move : direction) + status + blockedBy(alarm) +
-                   Params{{"Blind_Type", roller ? "Roller" : "Slat"}, {"viewManualCmd", 1}};
+    blind.params = writes(kind == BlindKind::Sinus && !older ? direction : move) + status + blockedBy(alarm) +
+                   Params{{"Blind_Type", roller ? "Roller" : "Slat"}, {"viewManualCmd", 1}, {"invCmd", int(rising)}};
 
     const Params look = {{"slatType", roller                     ? "Roller"
                                       : kind == BlindKind::Sinus ? "Sinus"
@@ -147,7 +147,7 @@ Function& addBlind(Group& group, const QString& name, BlindKind kind, double pos
     Panel& panel = titledPanel(blind);
     layOut(panel,
            {status + look, writes(height), roller ? std::nullopt : std::optional(writes(angle)),
-            writes(move, int(rising)), writes(step, 1), writes(move, int(!rising))},
+            writes(move, 0), writes(step, 1), writes(move, 1)},
            blockedBy(alarm));
     panel.group("iconGroup")
         .control("stIcon", cardCentre, 411, shows(alarm) + symbol(Pictogram::Wind) + Params{{"as_KNX_status", 1}});

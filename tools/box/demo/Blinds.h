@@ -7,8 +7,9 @@ namespace lumo::box {
 /// A rising roller closes from the sill upwards.
 enum class BlindKind { Slat, Sinus, Roller, RisingRoller };
 
-/// Addresses: "move" (0 up, 1 down), "step", "drive" (1 up, 2 down: what the tile sends in navigation version 2.0);
-/// "position" and "slat", each with its " status"; "wind alarm", which raises the blind and blocks it.
+/// Addresses: "move" (0 up, 1 down), which the tile writes; "step"; "position" and "slat", each with its " status";
+/// "wind alarm", which opens the blind and blocks it. In navigation version 2.0 the tile of a sinus blind writes
+/// "drive" instead, a byte (1 up, 2 down).
 Function& addBlind(Group& group, const QString& name, BlindKind kind, double position, double slat = 0);
 
 /// A blind of the maker's own, for a "blind_solvaren" page. Addresses: "command" in the four-octet form or, with a

@@ -119,8 +119,15 @@ void addCinema(Group& group)
         addLabel(panel, wideCardCentre, 24, tile.name);
         panel.group("sliderGroup").control("H_1", wideCardCentre, 460, volumeKeys(volume));
     }
-    addTransportLine(film.panels.front(), wideCardCentre, 240, film);
-    addTransportLine(music.panels.front(), wideCardCentre, 240, music);
+    for (const auto& [player, sounds] : {std::pair(&film, QStringList{"Stereo", "Surround", "Night"}),
+                                         {&music, {"Stereo", "Concert hall", "Jazz club"}}}) {
+        Panel& panel = player->panels.front();
+        panel.group("viewGroup")
+            .control("3x2", wideCardCentre, 195,
+                     selectorKeys(addChannel(*player, "sound", "5.010", 1), 3,
+                                  sounds + QStringList{"Speech", "Bass", "Direct"}));
+        addTransportLine(panel, wideCardCentre, 380, *player);
+    }
     television.panels.front()
         .group("viewGroup")
         .control("4x4", wideCardCentre, 235,
