@@ -52,7 +52,7 @@ std::unique_ptr<PageTile> sourceTile(const TileOrder& order)
 
 } // namespace
 
-const PageKind* pageKindOf(const QString& type)
+std::span<const PageKind> pageKinds()
 {
     using namespace PageLayouts;
     using enum SceneType;
@@ -77,8 +77,14 @@ const PageKind* pageKindOf(const QString& type)
         {{"energy"}, energy, monitor<myInfoEnergy>, TapRule::graph, waits, unchanged, 0.8},
         {{"multimedia_VOSK"}, sources, sourceTile, TapRule::source, waits, unchanged},
     };
+    return kinds;
+}
+
+const PageKind* pageKindOf(const QString& type)
+{
+    const auto kinds = pageKinds();
     const auto found = std::ranges::find_if(kinds, [&](const PageKind& kind) { return kind.types.contains(type); });
-    return found == std::end(kinds) ? nullptr : found;
+    return found == kinds.end() ? nullptr : &*found;
 }
 
 } // namespace lumo

@@ -2,6 +2,8 @@
 
 #include "pages/PageLayouts.h"
 
+#include <span>
+
 namespace lumo {
 
 class myCmd;
@@ -42,6 +44,7 @@ struct PageKind {
     std::optional<double> scale = 1;
 };
 
+std::span<const PageKind> pageKinds();
 /// Null for a type that has no page.
 const PageKind* pageKindOf(const QString& type);
 

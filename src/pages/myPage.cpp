@@ -44,6 +44,7 @@ myPage::myPage(double h, double w)
     cmd_Function.setMask(backdrop_.bounds());
     backdrop_.setVisible(false);
 
+    cmd_Function.f_opened = [this] { backdrop_.setVisible(Globals.displayPortrait); };
     cmd_Function.f_closed = [this] {
         content_.unselectAll();
         backdrop_.setVisible(false);
@@ -180,7 +181,6 @@ void myPage::openPanel(PageTile& tile)
     tile.setColor(State::select);
     Globals.ID_Fonction = tile.ID;
     cmd_Function.initCmd(tile.param_cmd);
-    backdrop_.setVisible(Globals.displayPortrait);
 }
 
 void myPage::openWidePanel(PageTile& tile)

@@ -1,4 +1,5 @@
 #include "WithSlider.h"
+#include "controls/ShownNumber.h"
 #include "controls/sliders/Scale.h"
 #include "shell/services/Txt.h"
 #include "shell/services/codeCouleur.h"

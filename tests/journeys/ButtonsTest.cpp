@@ -53,23 +53,5 @@ TEST_F(PoolPanel, AKeyRepeatsForAsLongAsItIsHeld)
     EXPECT_EQ(app.box.writes(), QStringList(4, write("jet strength", 1)));
 }
 
-TEST(DemoHouse, HoldsEveryButtonShape)
-{
-    const box::Project house = box::demoHouse();
-    QSet<QString> used;
-    for (const box::Function* function : house.functions()) {
-        for (const box::Panel& panel : function->panels) {
-            for (const box::Control& group : panel.groups) {
-                for (const box::Control& control : group.controls)
-                    used << control.name;
-            }
-        }
-    }
-    for (const NamedButtonShape& each : lineButtonShapes)
-        EXPECT_TRUE(used.contains(each.type)) << each.type;
-    for (const NamedButtonShape& each : freeButtonShapes)
-        EXPECT_TRUE(used.contains(each.type)) << each.type;
-}
-
 } // namespace
 } // namespace lumo

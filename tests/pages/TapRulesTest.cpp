@@ -169,6 +169,22 @@ TEST(TapRules, ASourceIsAskedForOnceASecondAndOpensItsPanelWhenItPlays)
     EXPECT_FALSE(app.tile("Film").select);
 }
 
+TEST(TapRules, InPortraitNoSourceIsTappedPastThePanelOfTheOneThatPlays)
+{
+    PageDriver app(true);
+    auto& film = app.group("multimedia_VOSK").function("Film");
+    const box::Point source = film.point("source", "5.010", 2);
+    film.params = writes(source) + shows(source) + box::Params{{"id_mode", 1}};
+    app.group("multimedia_VOSK").function("Music", film.params + box::Params{{"id_mode", 2}});
+    app.open("multimedia_VOSK");
+
+    app.tapName("Film");
+    EXPECT_THAT(app.takeWrites(), IsEmpty());
+    app.tap(app.find("mcBtnClose"));
+    app.tapName("Film");
+    EXPECT_TRUE(wrote(app, source, 1));
+}
+
 struct CountingLogin : LoginDialog {
     CountingLogin() { Globals.login = this; }
     void f_open() override { ++asked; }

@@ -1,3 +1,4 @@
+#include "pages/panel/myCmd.h"
 #include "tour/Tour.h"
 
 namespace lumo {

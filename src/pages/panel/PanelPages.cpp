@@ -16,17 +16,6 @@ namespace {
 constexpr double pagePitch = GlobalState::cmd_width_small - 20;
 constexpr double groupOffsetY = 10;
 
-std::span<const GroupKind> panelGroups()
-{
-    static const std::vector<GroupKind> kinds = [] {
-        std::vector<GroupKind> all(controlGroups().begin(), controlGroups().end());
-        all.push_back({"graphGroup", "myGraphGroup", GroupKind::scale, {controlKind<myGraphInfo>("day")}});
-        all.push_back({"timerGroup", "myTimerGroup", GroupKind::nodeID, {controlKind<myTimerWeek>("Timer_Week")}});
-        return all;
-    }();
-    return kinds;
-}
-
 Node& addPage(Node& holder)
 {
     const double x = pagePitch * static_cast<double>(holder.children().size());
@@ -56,10 +45,21 @@ void addButtons(Node& page, const OpenRemoteScreen& screen)
 
 } // namespace
 
+std::span<const GroupKind> groupKinds()
+{
+    static const std::vector<GroupKind> kinds = [] {
+        std::vector<GroupKind> all(controlGroups().begin(), controlGroups().end());
+        all.push_back({"graphGroup", "myGraphGroup", GroupKind::scale, {controlKind<myGraphInfo>("day")}});
+        all.push_back({"timerGroup", "myTimerGroup", GroupKind::nodeID, {controlKind<myTimerWeek>("Timer_Week")}});
+        return all;
+    }();
+    return kinds;
+}
+
 void addStandard(Node& holder, const ElemList<PageRecord>& records)
 {
     for (const auto& record : records)
-        addGroups(addPage(holder), Globals.paramVisu->getCmd(record->ID).get(), panelGroups(), groupOffsetY);
+        addGroups(addPage(holder), Globals.paramVisu->getCmd(record->ID).get(), groupKinds(), groupOffsetY);
 }
 
 void addOpenRemote(Node& holder, const PageRecord& record)

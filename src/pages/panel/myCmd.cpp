@@ -40,6 +40,7 @@ void myCmd::initCmd(const ElemList<PageRecord>& pages, double width, bool centre
     if (!pages.empty())
         buildContent(pages);
     fade_.open();
+    f_opened();
     myConnections.sendWatchList();
 }
 

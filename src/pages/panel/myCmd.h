@@ -20,6 +20,8 @@ public:
     /// Releases the content at once; the card stays as it is.
     void removeElem();
 
+    /// It has been given its content, by whomever.
+    CallbackSlot<> f_opened;
     /// A fade-out has ended.
     CallbackSlot<> f_closed;
     /// That of the first panel page; empty without one, and for the screens of an OpenRemote controller.

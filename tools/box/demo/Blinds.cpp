@@ -146,8 +146,8 @@ Function& addBlind(Group& group, const QString& name, BlindKind kind, double pos
                          {"invCmd", int(rising)}};
     Panel& panel = titledPanel(blind);
     layOut(panel,
-           {status + look, writes(height), roller ? std::nullopt : std::optional(writes(angle)),
-            writes(move, 0), writes(step, 1), writes(move, 1)},
+           {status + look, writes(height), roller ? std::nullopt : std::optional(writes(angle)), writes(move, 0),
+            writes(step, 1), writes(move, 1)},
            blockedBy(alarm));
     panel.group("iconGroup")
         .control("stIcon", cardCentre, 411, shows(alarm) + symbol(Pictogram::Wind) + Params{{"as_KNX_status", 1}});
