@@ -48,8 +48,8 @@ TEST_F(UrlConnection, SteersACameraWhosePasswordIsFullOfDelimiters)
 {
     const QString password = "p@ss:/?#%41 ";
     int steered = 0;
-    box.http().protect("/axis-cgi/*", {box::Login::Basic, "o@wner", password});
-    box.http().route("/axis-cgi/*", [&](const box::Request& request) {
+    box.http().protect("/axis-cgi/com/ptz.cgi", {box::Login::Basic, "o@wner", password});
+    box.http().route("/axis-cgi/com/ptz.cgi", [&](const box::Request& request) {
         steered += request.target == "/axis-cgi/com/ptz.cgi?continuouspantiltmove=-25,40";
         return box::Reply();
     });
