@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(LUMO5_WERROR "Treat warnings as errors" OFF)
 option(LUMO5_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(LUMO5_FUZZ "Let libFuzzer drive lumo5-fuzz (needs clang)" OFF)
 
 # Libraries and programs get the same flags, so that they can share one precompiled header.
 add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual

@@ -149,7 +149,14 @@ void myParameter_AIR::removeProject()
 
 bool myParameter_AIR::loadParameters()
 {
-    return readRows() && Globals.myDB->isUsable();
+    if (!readRows() || !Globals.myDB->isUsable())
+        return false;
+    // The power has failed between the end of the first synchronisation and the storing of its time.
+    if (Globals.syncro == 0) {
+        Globals.syncro = Clock::now();
+        writeRow();
+    }
+    return true;
 }
 
 void myParameter_AIR::saveParameters()

@@ -4,7 +4,7 @@
 #include "data/store/Sealing.h"
 #include "platform/Storage.h"
 
-#include <QFile>
+#include <QDir>
 
 namespace lumo {
 namespace {
@@ -27,6 +27,14 @@ bool setAside(const QString& path)
         aside = path + ".unreadable-" + QString::number(number);
     traceDatabase("The configuration cannot be read and is set aside as " + aside);
     return QFile::rename(path, aside);
+}
+
+/// A power cut can leave the new file behind under its temporary name, with passwords that are long since replaced.
+void removeUnfinishedCopies(const QString& name)
+{
+    QDir storage(Storage::directory());
+    for (const QString& copy : storage.entryList({name + ".??????"}, QDir::Files))
+        storage.remove(copy);
 }
 
 } // namespace
@@ -108,6 +116,7 @@ std::optional<QByteArray> SQLite_myConfig::readFile() const
 bool SQLite_myConfig::writeFile(const QByteArray& image) const
 {
     const QString path = Storage::path(name_);
+    removeUnfinishedCopies(name_);
     const bool mayReplace = !QFile::exists(path) || readFile() || setAside(path);
     return mayReplace && Storage::writeAtomically(path, seal(image, key_));
 }
