@@ -6,7 +6,7 @@
 #include "shell/services/Globals.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace lumo {
 namespace {
@@ -136,7 +136,7 @@ void myNavNiveau::init(const ElemList<NavigationNode>& floors)
     param_bat = param_niv = nullptr;
 
     std::vector<int> inhabited;
-    for (const auto& floor : floors | std::views::take(tileCount)) {
+    for (const auto& floor : std::span(floors).first(std::min<size_t>(floors.size(), tileCount))) {
         if (!floor->elem.empty())
             inhabited.push_back(floor->level);
     }

@@ -34,7 +34,7 @@ std::shared_ptr<Lane> laneFor(const QUrl& url)
         if (lane->login == url.userInfo() && lane.use_count() <= Lane::width)
             return lane;
     }
-    const auto lane = std::make_shared<Lane>(url.userInfo());
+    const auto lane = std::make_shared<Lane>(Lane{url.userInfo()});
     lane->manager->setProxy(QNetworkProxy::NoProxy);
     return lanes.emplace_back(lane);
 }

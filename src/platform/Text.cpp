@@ -117,7 +117,7 @@ const Text::Layout& Text::layout() const
         plain, [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }, QChar(u' '));
     const auto [font, lines, elided] = fit(plain, style_, box_.width());
 
-    Layout& made = layout_.emplace();
+    Layout& made = layout_.emplace(Layout());
     made.elided = elided;
     const double pitch = font.pixelSize() * linePitch;
     double y = baseline(font.pixelSize()) - double(lines.size() - 1) * pitch / 2;

@@ -9,7 +9,7 @@ std::shared_ptr<CommandModel> CommandModels::of(qint64 page)
     std::shared_ptr<CommandModel>& model = made_[page];
     if (!model) {
         const std::optional<qint64> root = rootOfPage.at(page);
-        model = root ? std::make_shared<CommandModel>(paramsOf(*root, page), nodesBelow(*root, page))
+        model = root ? std::make_shared<CommandModel>(CommandModel{paramsOf(*root, page), nodesBelow(*root, page)})
                      : std::make_shared<CommandModel>();
     }
     return model;
@@ -29,8 +29,8 @@ ElemList<CommandNode> CommandModels::nodesBelow(qint64 node, qint64 page) const
 {
     ElemList<CommandNode> nodes;
     for (const qint64 child : valueAt(children, node))
-        nodes.push_back(
-            std::make_shared<CommandNode>(QString::number(child), paramsOf(child, page), nodesBelow(child, page)));
+        nodes.push_back(std::make_shared<CommandNode>(
+            CommandNode{QString::number(child), paramsOf(child, page), nodesBelow(child, page)}));
     return nodes;
 }
 

@@ -149,8 +149,8 @@ void ProjectReader::readInterfaces()
 {
     const auto params = readParams("param_interface");
     forEachRow(database_.exec_Query(interfaceQuery), [&](qint64 id, const SqlStatement& row) {
-        model_.interfaces.push_back(std::make_shared<InterfaceRecord>(QString::number(id), row.text(1), row.text(2),
-                                                                      InterfaceParams(valueAt(params, id))));
+        model_.interfaces.push_back(std::make_shared<InterfaceRecord>(
+            InterfaceRecord{QString::number(id), row.text(1), row.text(2), InterfaceParams(valueAt(params, id))}));
     });
 }
 
@@ -225,8 +225,8 @@ void ProjectReader::readPages()
     forEachRow(database_.exec_Query(pageQuery), [&](qint64 id, const SqlStatement& row) {
         const ControlParams param(valueAt(params, id));
         const auto page = pages[id] =
-            std::make_shared<PageRecord>(row.text(3), QString::number(id), row.text(4), param,
-                                         version2() ? param : ControlParams(valueAt(internalParams, id)));
+            std::make_shared<PageRecord>(PageRecord{row.text(3), QString::number(id), row.text(4), param,
+                                                    version2() ? param : ControlParams(valueAt(internalParams, id))});
         if (const auto parent = row.integer(1))
             children[*parent].push_back(page);
         if (const auto category = row.integer(2); category && model_.pagesOfCategory.contains(*category))

@@ -18,7 +18,7 @@ class SceneRecorder;
 class Shell;
 class Timer;
 class TypedRecord;
-class XmlElement;
+struct XmlElement;
 class myCalendar_Big;
 class myCmdScene;
 class myLogoNav;

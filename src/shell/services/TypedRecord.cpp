@@ -76,9 +76,9 @@ void TypedRecord::remove(const QString& key)
 {
     if (!has(key))
         return;
-    const size_t gap = positions_.take(key);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(gap));
-    for (size_t& position : positions_)
+    const qsizetype gap = positions_.take(key);
+    entries_.removeAt(gap);
+    for (qsizetype& position : positions_)
         position -= position > gap ? 1 : 0;
 }
 

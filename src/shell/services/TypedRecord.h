@@ -42,12 +42,12 @@ public:
     }
     void remove(const QString& key);
 
-    const std::vector<Entry>& entries() const { return entries_; }
+    const QList<Entry>& entries() const { return entries_; }
     bool empty() const { return positions_.isEmpty(); }
 
 private:
-    std::vector<Entry> entries_;
-    QHash<QString, size_t> positions_;
+    QList<Entry> entries_;
+    QHash<QString, qsizetype> positions_;
 };
 
 struct TypedRecord::Entry {

@@ -3,16 +3,18 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <ranges>
+#include <numeric>
 
 namespace lumo {
 namespace {
 
 /// The entries that lie on the plot, and one more at each side for the line to come from and go to.
-auto onPlot(const GraphSeries::Times& times, const Plot& plot)
+std::vector<size_t> onPlot(const GraphSeries::Times& times, const Plot& plot)
 {
-    return std::views::iota(std::max<size_t>(firstFrom(times, plot.times.from), 1) - 1,
-                            std::min(firstAfter(times, plot.times.to) + 1, times.size()));
+    const size_t first = std::max<size_t>(firstFrom(times, plot.times.from), 1) - 1;
+    std::vector<size_t> indices(std::min(firstAfter(times, plot.times.to) + 1, times.size()) - first);
+    std::iota(indices.begin(), indices.end(), first);
+    return indices;
 }
 
 double zeroY(const Plot& plot)
