@@ -33,8 +33,8 @@ public:
 
     const ElemList<ThemeRecord>& categories() const { return categories_; }
     const Tile& tileTitled(const QString& title) const;
-    /// The titles that an input's first line stands for: itself if it is one, else that of some kind of tile. "*" is one
-    /// tile of every kind, but libFuzzer, which needs quick rounds, gets only one of them.
+    /// The titles that an input's first line stands for: itself if it is one, else that of some kind of tile. "*" is
+    /// one tile of every kind, but libFuzzer, which needs quick rounds, gets only one of them.
     QStringList tilesFor(const QByteArray& input) const;
 
     void show(const ThemeRecord& category);

@@ -1,5 +1,5 @@
-// The app that PowerCutTest kills. On the storage that its environment names, it opens the settings and enters a project
-// name; then it writes a line, presses a zone, and waits for its end.
+// The app that PowerCutTest kills. On the storage that its environment names, it opens the settings and enters a
+// project name; then it writes a line, presses a zone, and waits for its end.
 
 #include "platform/TextInput.h"
 #include "shell/root/myAppRoot.h"
