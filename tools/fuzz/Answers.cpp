@@ -19,6 +19,8 @@ void answerWith(Rig& rig, const QByteArray& body, const QStringList& paths)
 
 /// The box's answer to the loading and the saving of a scene, which is played and then edited.
 const Target scenes("scenes", [](Rig& rig, const QByteArray& input) {
+    if (!worthTheTrip(isXml(input)))
+        return;
     answerWith(rig, input, {box::SceneService::loadPath(), box::SceneService::savePath()});
     const Rig::Tile tile = rig.tileTitled("Living room/Reading");
     rig.show(tile);
@@ -35,6 +37,8 @@ const Target scenes("scenes", [](Rig& rig, const QByteArray& input) {
 /// An OpenRemote controller's list of panels and, at the same time, each of these panels.
 const Target openRemote("openremote", [](Rig& rig, const QByteArray& input) {
     using Controller = box::OpenRemoteController;
+    if (!worthTheTrip(isXml(input)))
+        return;
     answerWith(rig, input, {Controller::listPath, QString(Controller::panelPath) + u'*'});
     myConnections.open(Globals.paramVisu->getInterfaces());
     rig.settle();

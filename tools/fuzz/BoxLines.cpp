@@ -41,7 +41,8 @@ const Target codec("codec", [](Rig&, const QByteArray& input) {
         const QStringList words = line.split(u' ');
         DPT_KNX::fromKNX(words.value(1), words[0]);
         if (const auto encoded = DPT_KNX::toKNX(recordOf(words), words[0])) {
-            require(hexadecimal.match(*encoded).hasMatch(), "More than a value would go out on the line");
+            // The one-to-four-bit types take their value as it is written.
+            require(*encoded == words.value(1) || hexadecimal.match(*encoded).hasMatch(), "The encoding is no number");
             DPT_KNX::fromKNX(*encoded, words[0]);
         }
     }

@@ -2,6 +2,7 @@
 #include "fuzz/Target.h"
 #include "monitoring/graph/myGraphInfo.h"
 #include "monitoring/graph/picker/TypedWindow.h"
+#include "platform/Json.h"
 
 namespace lumo {
 namespace {
@@ -28,6 +29,8 @@ myGraphInfo& openGraph(Rig& rig, const QByteArray& line)
 /// A line with a tile and a range, then the series that the box answers with.
 const Target graph("graph", [](Rig& rig, const QByteArray& input) {
     const auto [line, series] = headAndBody(input);
+    if (!worthTheTrip(parseJson(series).has_value()))
+        return;
     rig.begin(input);
     rig.box.http().serve(box::GraphService::path, {series});
     myGraphInfo& shown = openGraph(rig, line);
@@ -37,14 +40,17 @@ const Target graph("graph", [](Rig& rig, const QByteArray& input) {
 /// A line with a range, then the text that is typed into the date picker.
 const Target window("window", [](Rig& rig, const QByteArray& input) {
     const auto [line, text] = headAndBody(input);
-    rig.begin(input);
-    const myGraphInfo& shown = openGraph(rig, line);
-    const TimeSpan period = shown.range();
+    const TimeSpan period = GraphRange(RangeType(choiceIn(line, rangeNames)), Rig::startTime().date());
     const auto isWithinPeriod = [&](TimeSpan span) {
         return period.from <= span.from && span.from < span.to && span.to <= period.to;
     };
-    require(isWithinPeriod(readTypedWindow(text, period).value_or(period)), "The window that was read is impossible");
+    const std::optional<TimeSpan> read = readTypedWindow(text, period);
+    require(isWithinPeriod(read.value_or(period)), "The window that was read is impossible");
+    if (!worthTheTrip(read.has_value()))
+        return;
 
+    rig.begin(input);
+    const myGraphInfo& shown = openGraph(rig, line);
     rig.tap(*shown.part("mcDate"));
     rig.fill(rig.first<TextInput>(), QString(text).trimmed().left(80));
     rig.paint();

@@ -36,6 +36,8 @@ bool synchronise(Rig& rig)
 void runExport(Rig& rig, const QByteArray& input)
 {
     constexpr size_t mostPages = 8;
+    if (!worthTheTrip(ProjectExport::parse(input).has_value()))
+        return;
     static const QString path = Storage::path(SQLite_lumovex::fileName(0));
     static const QByteArray original = bytesOf(path);
     if (bytesOf(path) != original)

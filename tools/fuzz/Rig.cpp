@@ -45,7 +45,7 @@ std::vector<ControlParams> Rig::Tile::parameters() const
     return maps;
 }
 
-Rig::Rig(box::Project project) : AppDriver({.project = std::move(project)})
+Rig::Rig(box::Project project) : AppDriver({.project = std::move(project), .screenSize = QSize(320, 240)})
 {
     reload();
 }
@@ -59,11 +59,9 @@ void Rig::reload()
     kinds_.clear();
     survey(Globals.paramVisu->getNavigation());
 
-    for (const auto& child : Globals.container->part("myWorkspace")->children()) {
-        if (auto* page = dynamic_cast<myPage*>(child.get()))
-            page_ = page;
-        child->setVisible(child.get() == page_);
-    }
+    page_ = static_cast<myPage*>(Globals.container->part("myWorkspace.pagesLayer.Page"));
+    for (const auto& sibling : page_->parent()->children())
+        sibling->setVisible(sibling.get() == page_);
     Globals._stage->setDetectSleepMode(false);
 }
 
@@ -102,9 +100,9 @@ bool Rig::pageIsInReach()
 {
     if (Globals.modeRecScene || side() != Side::workspace || !page_->shown())
         return false;
-    // A dialog lies above the workspace, and takes a press anywhere.
-    const Node* hit = screen().root().hitTest({screen().size().width() / 2, screen().size().height() / 2});
-    while (hit && hit != page_->parent())
+    // A dialog takes a press anywhere; without one it falls through the empty page.
+    const Node* hit = screen().root().hitTest(QRectF({}, screen().size()).center());
+    while (hit && hit->name() != "mcWorkspaceFond" && hit->name() != "myWorkspace")
         hit = hit->parent();
     return hit;
 }
@@ -184,8 +182,9 @@ void Rig::touchAround(int gestures, Node* within)
 
 void Rig::paint()
 {
+    screen().widget().setUpdatesEnabled(true);
     settle();
-    screen().snapshot();
+    screen().widget().setUpdatesEnabled(false);
 }
 
 } // namespace lumo

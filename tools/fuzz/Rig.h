@@ -10,7 +10,7 @@ namespace lumo {
 class myPage;
 
 /// The app and its box, kept running from one input to the next. It takes the short way to a page, and paints only when
-/// it is asked to.
+/// it is asked to, on a very small screen.
 class Rig : public AppDriver {
 public:
     /// A function of the project, and the way to it.

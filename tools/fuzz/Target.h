@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuzz/Rig.h"
+#include "platform/Xml.h"
 
 namespace lumo {
 
@@ -30,6 +31,18 @@ inline void require(bool holds, const char* otherwise)
 {
     if (!holds)
         throw DriverError(otherwise);
+}
+
+/// A trip through the app takes a thousand times as long as reading an input, so libFuzzer spares itself the trip for
+/// one that the reader has refused. The samples always make it.
+inline bool worthTheTrip(bool readable)
+{
+    return readable || !underLibFuzzer;
+}
+
+inline bool isXml(const QByteArray& input)
+{
+    return XmlDocument::parse(input).kind == XmlDocument::Rooted;
 }
 
 /// The first line of an input, and the rest.

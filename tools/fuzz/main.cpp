@@ -12,7 +12,7 @@ namespace {
 
 std::function<void(const QByteArray&)> feed;
 
-int replay(const QStringList& paths)
+[[maybe_unused]] int replay(const QStringList& paths)
 {
     QStringList files;
     for (const QString& path : paths) {
