@@ -8,6 +8,7 @@
 #include "platform/EventLoop.h"
 #include "platform/SaveDialog.h"
 #include "scenes/editor/myCmdScene.h"
+#include "scenes/model/mySceneFunction.h"
 
 #include <QWidget>
 
@@ -86,6 +87,8 @@ void Rig::begin(const QByteArray& input)
     {
         const EventScope event;
         page_->removePage();
+        // A scene plays on when its page has gone.
+        mySceneFunction::resetSharedState();
     }
     advance(200);
     Clock::setVirtualNow(startTime().toMSecsSinceEpoch());
@@ -182,8 +185,10 @@ void Rig::touchAround(int gestures, Node* within)
 
 void Rig::paint()
 {
+    const qint64 frames = screen().statistics().frames;
     screen().widget().setUpdatesEnabled(true);
     settle();
+    require(screen().statistics().frames > frames, "Nothing has been painted");
     screen().widget().setUpdatesEnabled(false);
 }
 
