@@ -3,10 +3,12 @@
 #include "connections/codec/DPT_KNX.h"
 #include "connections/myConnections.h"
 #include "controls/PanelControl.h"
+#include "controls/sliders/mySlider_H_1.h"
 #include "monitoring/tiles/myInfoEnergy.h"
 #include "pages/tiles/StatusBar.h"
 #include "pages/tiles/myFunction.h"
 #include "scenes/model/mySceneFunction.h"
+#include "scenes/timers/week/myTimerWeek.h"
 
 #include <QRegularExpression>
 
@@ -42,8 +44,7 @@ QStringList statusAddresses(const ControlParams& record)
     return addresses;
 }
 
-/// A line for each part that shows. Of a tile's colours only those of an alarm come from the house; the others tell
-/// whether it is selected.
+/// A line for each part that shows. Where colours tell what the user has selected, only those of an alarm count.
 void describe(const Node& node, const QString& path, bool allColours, QStringList& look)
 {
     if (!node.visible())
@@ -63,7 +64,8 @@ void describe(const Node& node, const QString& path, bool allColours, QStringLis
 QStringList lookOf(const Node& element)
 {
     QStringList look;
-    describe(element, {}, !dynamic_cast<const PageTile*>(&element), look);
+    const bool selectable = dynamic_cast<const PageTile*>(&element) || dynamic_cast<const myTimerWeek*>(&element);
+    describe(element, {}, !selectable, look);
     return look;
 }
 
@@ -104,6 +106,14 @@ void checkBar(const myFunction& tile, const box::Box& box)
         throw DriverError(QString("The bar of \"%1\" stands at %2, the box at %3").arg(tile.nom).arg(shown).arg(right));
 }
 
+/// The slider of a blind that is on its way shows where it was sent, and a horizontal slider that got no answer shows
+/// where its last gesture began.
+bool followsTheHouse(const PanelControl& control)
+{
+    const auto* status = dynamic_cast<const StatusControl*>(&control);
+    return status && !status->objStatus.BlindMove && !dynamic_cast<const mySlider_H_1*>(&control);
+}
+
 bool isCommand(const box::Request& request)
 {
     static const QRegularExpression commands(R"(^/device/|/click$|/ptz\.cgi$|/save\w+\.php$)");
@@ -137,8 +147,7 @@ void awaitLine(AppDriver& app)
 void checkAgainstBox(AppDriver& app)
 {
     for (PanelControl* control : app.all<PanelControl>()) {
-        // The slider of a blind that is on its way shows where it was sent.
-        if (const auto* status = dynamic_cast<StatusControl*>(control); status && !status->objStatus.BlindMove)
+        if (followsTheHouse(*control))
             checkRetold("A control", *control, app.box);
     }
     for (const myFunction* tile : app.all<myFunction>())
