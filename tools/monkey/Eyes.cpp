@@ -36,10 +36,14 @@ const std::map<std::string, QString> screenOfPart = {
     {"recordingFrame", "recording"},
 };
 
-/// These lead to a load or a synchronisation, which takes as long as hundreds of other steps.
-bool isCostly(std::string_view name)
+/// How soon the monkey tires of a key.
+int tediumOf(std::string_view name)
 {
-    return name == "btnLogo" || name == "mcZnBtnRemove" || name == "mcZn9";
+    // A load or a synchronisation takes as long as hundreds of other steps.
+    if (name == "btnLogo" || name == "mcZnBtnRemove" || name == "mcZn9")
+        return 30;
+    // It has to stay in an editor for a while to get to the bottom of it.
+    return name == "btnCancel" || name == "mcBtnClose" ? 8 : 1;
 }
 
 QString className(const std::type_info& type)
@@ -153,7 +157,7 @@ Aim Eyes::aim()
         for (int level = 0; level < 4 && !target.node->onPress && taker->parent(); ++level)
             taker = taker->parent();
         if (holds(*taker, nodeAt(point))) {
-            presses_[target.identity] += isCostly(target.node->name()) ? 30 : 1;
+            presses_[target.identity] += tediumOf(target.node->name());
             return aimAt(point, describe(*target.node));
         }
         std::erase_if(targets_, [&](const Target& other) { return other.identity == target.identity; });

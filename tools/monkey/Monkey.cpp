@@ -140,7 +140,10 @@ void Monkey::act()
 void Monkey::tap()
 {
     lift();
-    press("tap", dice_.oneIn(20) ? eyes_.aimAnywhere() : eyes_.aim());
+    // In several lists the first tap selects a row and the second one edits it.
+    press("tap", dice_.oneIn(8)    ? eyes_.aimAt(Touch::position(), "again")
+                 : dice_.oneIn(20) ? eyes_.aimAnywhere()
+                                   : eyes_.aim());
     pass(dice_.oneOf({0, 0, 0, 30}));
     lift();
     // Often too soon for a flip or a fade to have ended.
