@@ -28,10 +28,11 @@ Gremlin::Gremlin(box::Box& box, Dice& dice, Journal& journal) : box_(box), dice_
 
 void Gremlin::changeHouse()
 {
-    const QStringList watched = box_.watched();
-    const QString address = watched.isEmpty() || dice_.oneIn(10)
+    if (const QStringList watched = box_.watched(); !watched.isEmpty())
+        lastWatched_ = watched;
+    const QString address = lastWatched_.isEmpty() || dice_.oneIn(10)
                                 ? dice_.oneOf(box_.project().wiring().points).first.address
-                                : dice_.oneOf(watched);
+                                : dice_.oneOf(lastWatched_);
     const QString type = box_.bus().type(address);
     const bool bit = type.startsWith("1.");
     QString hex = box::encode(bit || dice_.oneIn(2) ? dice_.between(0, 1) : dice_.between(-10, 110), type);

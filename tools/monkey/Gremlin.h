@@ -28,6 +28,8 @@ private:
     Journal& journal_;
     box::LineFault lineFault_ = box::LineFault::None;
     bool httpBroken_ = false;
+    /// Outlasts the connection, so that the panel also misses changes while it is away.
+    QStringList lastWatched_;
 };
 
 } // namespace lumo::monkey

@@ -373,8 +373,14 @@ void Monkey::checkUp()
         // Long enough for the last write to leave, and then for whatever would send one unasked.
         for (const int ms : {0, 0, 2100, 1000})
             pass(ms);
-        if (dice_.oneIn(4))
+        gremlin_.changeHouse();
+        if (dice_.oneIn(3)) {
             background();
+        } else if (dice_.oneIn(2)) {
+            gremlin_.dropConnections();
+            pass(0);
+            gremlin_.changeHouse();
+        }
         pass(0);
         awaitLine(app_);
         checkAgainstBox(app_);
