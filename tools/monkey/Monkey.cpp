@@ -391,6 +391,8 @@ void Monkey::checkUp()
 
 void Monkey::paintNowAndThen()
 {
+    if (paintsEveryStep)
+        return checkPicture(app_);
     const int turn = (journal_.steps() + paintRound / 8) % paintRound;
     if (turn > 0 && turn <= paintedSteps && turn % 12 == 0)
         checkPicture(app_);

@@ -18,6 +18,9 @@ public:
     static QString setting(quint32 seed);
     const std::map<QString, int>& screens() const { return eyes_.screens(); }
 
+    /// Many times slower, and misses no forgotten repaint.
+    bool paintsEveryStep = false;
+
 private:
     void act();
 

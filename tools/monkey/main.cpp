@@ -29,12 +29,17 @@ void printScreens(const std::map<QString, int>& screens)
     std::printf("Not reached: %s\n", qPrintable(missed.join(", ")));
 }
 
-bool run(quint32 seed, int steps, QDeadlineTimer deadline, bool echo)
+bool run(const QCommandLineParser& arguments)
 {
+    const quint32 seed = wholeNumber(arguments.positionalArguments().first());
+    const int steps = wholeNumber(arguments.positionalArguments().last());
+    const QDeadlineTimer deadline(arguments.isSet("seconds") ? wholeNumber(arguments.value("seconds")) * 1000LL : -1);
+
     QElapsedTimer stopwatch;
     stopwatch.start();
-    Journal journal(echo);
+    Journal journal(arguments.isSet("echo"));
     Monkey monkey(seed, journal);
+    monkey.paintsEveryStep = arguments.isSet("paint");
     bool passed = true;
     try {
         while (journal.steps() < steps && !deadline.hasExpired())
@@ -66,15 +71,13 @@ try {
     arguments.addHelpOption();
     arguments.addPositionalArgument("SEED", "The same seed gives the same run. Its last digit chooses the device.");
     arguments.addPositionalArgument("STEPS", "How many gestures, words, pauses and mishaps.");
-    arguments.addOptions(
-        {{"seconds", "Stops after this much real time at the latest.", "limit"}, {"echo", "Prints every step."}});
+    arguments.addOptions({{"seconds", "Stops after this much real time at the latest.", "limit"},
+                          {"paint", "Checks the picture at every step."},
+                          {"echo", "Prints every step."}});
     arguments.process(QCoreApplication::arguments());
-    const QStringList numbers = arguments.positionalArguments();
-    if (numbers.size() != 2)
+    if (arguments.positionalArguments().size() != 2)
         arguments.showHelp(2);
-
-    const QDeadlineTimer deadline(arguments.isSet("seconds") ? wholeNumber(arguments.value("seconds")) * 1000LL : -1);
-    return run(wholeNumber(numbers[0]), wholeNumber(numbers[1]), deadline, arguments.isSet("echo")) ? 0 : 1;
+    return run(arguments) ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 2;
