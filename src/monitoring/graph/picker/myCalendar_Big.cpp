@@ -60,9 +60,6 @@ myCalendar_Big::myCalendar_Big()
     buildBar();
     const double top = Globals.barre_haut_h;
     addPart<Zone>("mcZn", QRectF(0, top, size_.width(), size_.height() - top)).onPress = [this] { pickAt(pointer()); };
-
-    const GraphRange today(RangeType::day, Dates::today());
-    init(Clock::now(), today, today, RangeType::day, false);
 }
 
 void myCalendar_Big::init(qint64 date, TimeSpan period, TimeSpan window, RangeType type, bool futureDays)

@@ -210,7 +210,9 @@ Sketch sunAndCloud()
 {
     const Sketch front = cloud().scaled(0.8).moved(2.2, 3.6);
     Sketch behind = around(Sketch().line({{12, 5.2}, {12, 6.2}}, 1.7), 8).disc({12, 12}, 3.7).moved(-3.4, -3);
-    return behind.cut(front.grown(1.2)).cut(Sketch().box(5, 13, 12, 8)).cut(Sketch().box(13, 7.5, 5, 3)).add(front);
+    // A larger cloud, since growing this one would take a tenth of the app's start.
+    const Sketch gap = cloud().scaled(0.95).moved(2.2, 3.4);
+    return behind.cut(gap).cut(Sketch().box(5, 13, 12, 8)).cut(Sketch().box(13, 7.5, 5, 3)).add(front);
 }
 
 Sketch rain()
