@@ -9,6 +9,19 @@
 #include <algorithm>
 
 namespace lumo {
+namespace {
+
+// Far beyond anything visible, and so small that no chain of transforms overflows. An infinite extent would become NaN,
+// which passes every test of bounds and spreads to all ancestors.
+constexpr double farthest = 1e12;
+constexpr double largestScale = 1e6;
+
+double limited(double value, double limit)
+{
+    return std::clamp(value, -limit, limit);
+}
+
+} // namespace
 
 QColor Ink::apply(Rgb own, double alpha) const
 {
@@ -64,13 +77,14 @@ Node* Node::part(std::string_view path) const
 
 void Node::setPosition(double x, double y)
 {
-    change(position_, {std::isfinite(x) ? x : position_.x(), std::isfinite(y) ? y : position_.y()});
+    change(position_, {std::isfinite(x) ? limited(x, farthest) : position_.x(),
+                       std::isfinite(y) ? limited(y, farthest) : position_.y()});
 }
 
 void Node::setScale(double scaleX, double scaleY)
 {
     if (std::isfinite(scaleX) && std::isfinite(scaleY))
-        change(scale_, {scaleX, scaleY});
+        change(scale_, {limited(scaleX, largestScale), limited(scaleY, largestScale)});
 }
 
 void Node::setRotation(double degrees)

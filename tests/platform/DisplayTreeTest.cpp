@@ -101,6 +101,18 @@ TEST_F(DisplayTree, SizeIsTheContentTimesTheScale)
     EXPECT_EQ(tile.height(), 40);
 }
 
+TEST_F(DisplayTree, AnAbsurdScaleOrPlaceSpoilsNothingAroundIt)
+{
+    Node& group = root.add();
+    Shape& absurd = group.add<Shape>(QRectF(10, 10, 20, 20), blue);
+    absurd.setScale(-1e308);
+    absurd.setPosition(-1e308, -1e308);
+    group.add<Shape>(QRectF(100, 100, 50, 50), red);
+
+    EXPECT_TRUE(std::isfinite(group.width()));
+    EXPECT_EQ(inked(), QRect(100, 100, 50, 50));
+}
+
 TEST_F(DisplayTree, ALongTextShrinksThenIsElidedAndStaysInItsBox)
 {
     const QRect box(100, 100, 120, 30);
