@@ -8,8 +8,17 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lumo {
 namespace {
+
+#ifdef __GLIBC__
+/// One heap for all threads. With one each, every worker would keep the most that it has ever needed for a picture.
+[[maybe_unused]] const int singleHeap = mallopt(M_ARENA_MAX, 1);
+#endif
 
 /// Not Qt's global pool: its image conversions wait for that one, and would do so from within our jobs.
 QThreadPool& workers()
