@@ -64,8 +64,7 @@ void describe(const Node& node, const QString& path, bool allColours, QStringLis
 QStringList lookOf(const Node& element)
 {
     QStringList look;
-    const bool selectable = dynamic_cast<const PageTile*>(&element) || dynamic_cast<const myTimerWeek*>(&element);
-    describe(element, {}, !selectable, look);
+    describe(element, {}, !dynamic_cast<const PageTile*>(&element), look);
     return look;
 }
 
@@ -106,12 +105,13 @@ void checkBar(const myFunction& tile, const box::Box& box)
         throw DriverError(QString("The bar of \"%1\" stands at %2, the box at %3").arg(tile.nom).arg(shown).arg(right));
 }
 
-/// The slider of a blind that is on its way shows where it was sent, and a horizontal slider that got no answer shows
-/// where its last gesture began.
+/// Some controls show what the user has asked for: the slider of a blind while that is on its way, and a horizontal
+/// slider or a week timer's switch until the house answers.
 bool followsTheHouse(const PanelControl& control)
 {
     const auto* status = dynamic_cast<const StatusControl*>(&control);
-    return status && !status->objStatus.BlindMove && !dynamic_cast<const mySlider_H_1*>(&control);
+    return status && !status->objStatus.BlindMove && !dynamic_cast<const mySlider_H_1*>(&control) &&
+           !dynamic_cast<const myTimerWeek*>(&control);
 }
 
 bool isCommand(const box::Request& request)
