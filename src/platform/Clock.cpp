@@ -1,7 +1,6 @@
 #include "platform/Clock.h"
 
 #include "platform/EventLoop.h"
-#include "platform/TimeSkip.h"
 
 #include <QCoreApplication>
 #include <QPointer>

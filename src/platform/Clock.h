@@ -25,6 +25,9 @@ void useReal();
 /// Moves the virtual clock to the earliest timer due by `deadline` (in ticks) and fires it.
 /// Without such a timer it moves to the deadline and answers false.
 bool runNextTimer(qint64 deadline);
+/// Moves the virtual clock on and fires nothing, as if the process had been stopped for so long. Each timer that has
+/// become due then fires once.
+void skipVirtual(qint64 ms);
 /// Sets the virtual date without touching any timer, as a time server does.
 void setVirtualNow(qint64 now);
 

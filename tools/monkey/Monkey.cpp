@@ -1,6 +1,6 @@
 #include "monkey/Monkey.h"
 
-#include "platform/TimeSkip.h"
+#include "platform/Clock.h"
 #include "support/SaveDialogDriver.h"
 
 #include <QWidget>
