@@ -49,6 +49,15 @@ std::vector<double> watch(AppDriver& app, size_t pictures)
     return waits;
 }
 
+/// The median over a hundred pictures: at any one moment it depends on how many are being decoded.
+double memoryWhileWatching(AppDriver& app)
+{
+    return Bench::median(10, [&] {
+        watch(app, 10);
+        return Bench::memoryMiB();
+    });
+}
+
 const Bench::Case cameras("cameras", [] {
     const double frame = Bench::frameMs();
     AppDriver app({.project = gatehouse(), .screenSize = Bench::screenSize});
@@ -56,13 +65,13 @@ const Bench::Case cameras("cameras", [] {
     app.box.service<box::CameraService>().sendFlatOut();
     app.box.http().releaseHeld();
 
-    watch(app, 500);
-    const double memory = Bench::memoryMiB();
+    watch(app, 450);
+    const double memory = memoryWhileWatching(app);
     std::vector<double> waits;
-    const double duration = Bench::time([&] { waits = watch(app, 4500); });
+    const double duration = Bench::time([&] { waits = watch(app, 4400); });
     Bench::report("cameras.stall_frames", Bench::percentile(std::move(waits), 99) / frame);
-    Bench::report("cameras.growth_percent", 100 * (Bench::memoryMiB() / memory - 1));
-    Bench::report("cameras.pictures_per_second", 4500 / duration * 1000);
+    Bench::report("cameras.growth_percent", 100 * (memoryWhileWatching(app) / memory - 1));
+    Bench::report("cameras.pictures_per_second", 4400 / duration * 1000);
 });
 
 } // namespace
