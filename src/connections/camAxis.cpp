@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 
+#include <QHash>
 #include <QUrl>
 
 namespace lumo {

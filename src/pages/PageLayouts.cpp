@@ -131,7 +131,8 @@ void weather(PageContent& content, const PageList& groups, const MakeTile& makeT
         if (Globals.displayPortrait)
             tile.setScale(1 / Globals.page_elem_scale);
         const QSizeF size = PageContent::areaOf(tile).size();
-        y += (n / columns - std::exchange(row, n / columns)) * size.height();
+        const int newRow = n / columns;
+        y += (newRow - std::exchange(row, newRow)) * size.height();
         tile.setPosition((n % columns - (columns - 1) / 2.0) * size.width(), y + tile.touchArea().height() / 2);
     };
     layOut(content, groups, makeTile, upright(besideLogo(content, place)));

@@ -24,6 +24,10 @@ const Bench::Case start("start", [] {
     // The programs inherit its storage directory.
     const AppDriver provisioned({.homePage = "Living room"});
 
+    // Where there is an X display the windows are real ones. Without, neither pays for a window system.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     // Taking turns spreads the machine's other work over both.
     std::vector<double> empty, app;
     for (int run = 0; run < 15; ++run) {
