@@ -33,6 +33,22 @@ QStringList breakIntoLines(const QString& text, const QFontMetricsF& metrics, do
     return lines;
 }
 
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    double advance;
+    double ascent;
+};
+
+ShapedLine shape(const QString& text, const QFont& font)
+{
+    QTextLayout shaped(text, font);
+    shaped.setCacheEnabled(true);
+    shaped.beginLayout();
+    const QTextLine line = shaped.createLine();
+    shaped.endLayout();
+    return {shaped.glyphRuns(), line.naturalTextWidth(), line.ascent()};
+}
+
 struct Fit {
     QFont font;
     QStringList lines;
@@ -115,19 +131,24 @@ const Text::Layout& Text::layout() const
     QString plain = text_.left(longestText);
     std::ranges::replace_if(
         plain, [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }, QChar(u' '));
-    const auto [font, lines, elided] = fit(plain, style_, box_.width());
+
+    // Most texts fit as they are, and are then shaped only once.
+    Fit fitted{textFont(style_.size, style_.weight, style_.letterSpacing)};
+    std::vector lines{shape(plain, fitted.font)};
+    if (lines.front().advance > box_.width()) {
+        fitted = fit(plain, style_, box_.width());
+        lines.clear();
+        for (const QString& text : fitted.lines)
+            lines.push_back(shape(text, fitted.font));
+    }
 
     Layout& made = layout_.emplace(Layout());
-    made.elided = elided;
-    const double pitch = font.pixelSize() * linePitch;
-    double y = baseline(font.pixelSize()) - double(lines.size() - 1) * pitch / 2;
-    for (const QString& text : lines) {
-        QTextLayout shaped(text, font);
-        shaped.beginLayout();
-        const QTextLine line = shaped.createLine();
-        shaped.endLayout();
-        const double width = std::max(0.0, line.naturalTextWidth() - font.letterSpacing());
-        made.lines.push_back({shaped.glyphRuns(), {lineStart(width), y - line.ascent()}});
+    made.elided = fitted.elided;
+    const double pitch = fitted.font.pixelSize() * linePitch;
+    double y = baseline(fitted.font.pixelSize()) - (double(lines.size()) - 1) * pitch / 2;
+    for (const ShapedLine& line : lines) {
+        const double width = std::max(0.0, line.advance - fitted.font.letterSpacing());
+        made.lines.push_back({line.runs, {lineStart(width), y - line.ascent}});
         made.width = std::max(made.width, width);
         y += pitch;
     }
