@@ -144,7 +144,9 @@ void TapRules::tapSwitching(myFunction& tile, bool onKey)
 void TapRules::tapSource(myFunction& tile)
 {
     pressBlock_.restart();
-    send(tile, tile.param_int.text("id_mode", "null"));
+    // Without a mode of its own the tile would write 0 and pick whichever source has that number.
+    if (isNumber(tile.param_int.number("id_mode")) || tile.param.has("v_send"))
+        send(tile, tile.param_int.text("id_mode"));
     Globals.ID_Fonction = tile.ID;
 }
 
@@ -167,8 +169,8 @@ void TapRules::tapScene(myFunctionScene& tile)
 void TapRules::editScene(myFunctionScene& tile)
 {
     tile.setColor(State::select);
-    if (const QString password = tile.param_int.text("password", "null");
-        password != "null" && password != Globals.IntPwd) {
+    // An empty password would let anybody in with an empty input.
+    if (const QString password = tile.param_int.label("password"); !password.isEmpty() && password != Globals.IntPwd) {
         Globals.AccessMode = AccessLevel::basic;
         Globals.IntPwd = password;
     }

@@ -146,6 +146,8 @@ TEST(TapRules, ASourceIsAskedForOnceASecondAndOpensItsPanelWhenItPlays)
     const box::Point command = film.point("source", "5.010");
     const box::Point status = film.point("source status", "5.010", 0);
     film.params = writes(command) + shows(status) + box::Params{{"id_mode", 2}};
+    app.group("multimedia_VOSK").function("Radio", writes(command));
+    app.group("multimedia_VOSK").function("Tuner", writes(command) + box::Params{{"id_mode", "none"}});
     app.open("multimedia_VOSK");
     const myCmd& panel = app.page->cmd_Function;
 
@@ -167,6 +169,13 @@ TEST(TapRules, ASourceIsAskedForOnceASecondAndOpensItsPanelWhenItPlays)
     EXPECT_THAT(app.takeWrites(), IsEmpty());
     app.report(status, 1);
     EXPECT_FALSE(app.tile("Film").select);
+
+    // A source without a mode of its own would pick the one that has the number 0.
+    for (const char* name : {"Radio", "Tuner"}) {
+        app.advance(1100);
+        app.tapName(name);
+        EXPECT_THAT(app.takeWrites(), IsEmpty());
+    }
 }
 
 TEST(TapRules, InPortraitNoSourceIsTappedPastThePanelOfTheOneThatPlays)
@@ -198,14 +207,21 @@ TEST(TapRules, ASceneWithItsOwnPasswordAsksEvenTheIntegrator)
     app.group("scene").function("Secret", {{"password", "4711"}});
     app.group("scene").function("Plain", {{"password", nullptr}});
     app.group("scene").function("Free", {{"SettingsMode", 1}});
+    app.group("scene").function("Open", {{"password", ""}});
     app.open("scene");
 
+    // No tile's empty password lets an empty input in.
+    app.tapName("Open");
+    EXPECT_EQ(login.asked, 1);
+    EXPECT_NE(Globals.IntPwd, "");
+    login.f_close(false);
+
     app.tapName("Free");
-    EXPECT_EQ(login.asked, 0);
+    EXPECT_EQ(login.asked, 1);
     Globals.AccessMode = AccessLevel::integrator;
     app.open("scene");
     app.tapName("Secret");
-    EXPECT_EQ(login.asked, 1);
+    EXPECT_EQ(login.asked, 2);
     login.f_close(false);
     EXPECT_EQ(Globals.AccessMode, AccessLevel::basic);
     EXPECT_FALSE(app.tile("Secret").select);
@@ -215,7 +231,7 @@ TEST(TapRules, ASceneWithItsOwnPasswordAsksEvenTheIntegrator)
     app.open("scene");
     login.f_close(true);
     app.tapName("Plain");
-    EXPECT_EQ(login.asked, 2);
+    EXPECT_EQ(login.asked, 3);
     EXPECT_EQ(Globals.IntPwd, "4711");
     EXPECT_TRUE(app.tile("Plain").select);
 }
