@@ -101,7 +101,8 @@ Sketch slatsOpen()
 
 Sketch slatsClosed()
 {
-    return slatsAt(28, 13);
+    // Steep enough that each slat overlaps the next, as a closed blind does.
+    return slatsAt(64, 9.5);
 }
 
 Sketch awning()
