@@ -12,10 +12,11 @@ namespace {
 class Painters : public testing::Test, protected Driver {
 protected:
     /// Gives the element these parts, each a small square.
-    void build(std::initializer_list<const char*> paths)
+    void build(std::initializer_list<const char*> paths) { build(element, paths); }
+    static void build(Node& on, std::initializer_list<const char*> paths)
     {
         for (const char* path : paths) {
-            Node* holder = &element;
+            Node* holder = &on;
             for (const QString& step : QString(path).split('.')) {
                 Node* next = holder->part(step.toStdString());
                 holder = next ? next : &holder->addPart<Shape>(step.toStdString(), QRectF(0, 0, 20, 20));
@@ -25,7 +26,8 @@ protected:
 
     using Painted = std::pair<std::optional<Rgb>, double>;
     static Painted in(std::optional<Rgb> tint, double opacity = 1) { return {tint, opacity}; }
-    Painted look(const char* path) { return {element.part(path)->tint(), element.part(path)->opacity()}; }
+    Painted look(const char* path) { return look(element, path); }
+    static Painted look(const Node& on, const char* path) { return {on.part(path)->tint(), on.part(path)->opacity()}; }
 
     const Painted bare = in({});
     const ColourTheme& theme = codeCouleur;
@@ -183,6 +185,84 @@ TEST_F(Painters, TheTitleGetsSpacedLettersAndNoBackground)
     theme.setColorBarreTxt(element);
     EXPECT_EQ(title.style().letterSpacing, 1.3);
     EXPECT_FALSE(element.part("mcFond")->visible());
+}
+
+TEST_F(Painters, CellsThatStandOutFromTheirRowOrColumn)
+{
+    const ColourTheme& t = theme;
+    struct Case {
+        std::initializer_list<const char*> parts;
+        std::function<void(Node&)> paint;
+        const char* part;
+        Painted expected;
+    };
+    const Case cases[] = {
+        {{"mcSymbol"}, [&](Node& e) { t.setColorFunction(e, State::select, "ac"); }, "mcSymbol", in(t.c_blanc)},
+        {{"mcOmbre2"},
+         [&](Node& e) { t.setColorFunction(e, State::unselect, "scene"); },
+         "mcOmbre2",
+         in(t.c_blanc, 0.4)},
+        {{"mcSymbol.mcOmbre"},
+         [&](Node& e) { t.setColorCategorie(e, State::unselect); },
+         "mcSymbol.mcOmbre",
+         in(t.gris_10, 0.8)},
+        {{"mcOmbre"}, [&](Node& e) { t.setColorLogoPage(e); }, "mcOmbre", in(t.gris_10, 0)},
+        {{"mcNoSignal"}, [&](Node& e) { t.setColorCamera(e, State::unselect); }, "mcNoSignal", in(t.gris_5)},
+        {{"mcEffet"}, [&](Node& e) { t.setColorCmdFond(e, State::select); }, "mcEffet", in(t.c_base, 0.5)},
+        {{"mcExt"}, [&](Node& e) { t.setColorWeatherInfo(e, State::select); }, "mcExt", in(t.gris_5, 0)},
+        {{"mcFond"}, [&](Node& e) { t.setColorStIcon(e, State::select); }, "mcFond", in(t.c_rouge)},
+        {{"mcUnite"}, [&](Node& e) { t.setColorSliderSlat(e, State::inactif); }, "mcUnite", in(t.c_base)},
+        {{"mcSlideFond"}, [&](Node& e) { t.setColorSliderSlat(e, State::inactif); }, "mcSlideFond", in(t.gris_2)},
+        {{"mcTxtOff"}, [&](Node& e) { t.setColorBtnOnOff(e, State::ON); }, "mcTxtOff", in(t.c_blanc, 0)},
+        {{"mcTxtOn"}, [&](Node& e) { t.setColorBtnOnOff(e, State::OFF); }, "mcTxtOn", in(t.gris_5, 0)},
+        {{"mcFondActif"}, [&](Node& e) { t.setColorTimerDate(e, false); }, "mcFondActif", in(t.gris_5, 0)},
+        {{"mcYears.mcTxt"}, [&](Node& e) { t.setColorDate(e, State::select_Y); }, "mcYears.mcTxt", in(t.c_blanc)},
+        {{"mcDate.mcTxt"}, [&](Node& e) { t.setColorDate(e, State::select_Y); }, "mcDate.mcTxt", in(t.c_base)},
+        {{"mcFond"}, [&](Node& e) { t.setColorLineTimer(e, State::actif); }, "mcFond", in(t.c_base, 0.15)},
+        {{"mcDate"}, [&](Node& e) { t.setColorCalendarDay(e, State::today); }, "mcDate", in(t.c_blanc)},
+        {{"mcDate"}, [&](Node& e) { t.setColorCalendarDay2(e, State::select2); }, "mcDate", in(t.c_base)},
+        {{"mcAxeX_2"}, [&](Node& e) { t.setColorGraphInfo(e); }, "mcAxeX_2", in(t.gris_5, 0.5)},
+        {{"mcTxt1.mcFond", "mcTxt2.mcFond"},
+         [&](Node& e) { t.setColorMultiview(e); },
+         "mcTxt2.mcFond",
+         in(t.c_blanc, 0.8)},
+    };
+    for (const Case& c : cases) {
+        Node& fresh = place<Node>({});
+        build(fresh, c.parts);
+        c.paint(fresh);
+        EXPECT_EQ(look(fresh, c.part), c.expected) << c.part;
+    }
+}
+
+TEST_F(Painters, AnOpacityStepKeepsTheTintAndStatesLeaveTheirVisibility)
+{
+    build({"mcTimerList", "mcFond2", "mcEffet"});
+    theme.setElemColor(element.part("mcTimerList"), theme.gris_5);
+    theme.setColorCalendarDay(element, State::inactif);
+    EXPECT_EQ(look("mcTimerList"), in(theme.gris_5, 0.25));
+
+    theme.setColorLogo(element, State::select);
+    EXPECT_TRUE(element.part("mcFond2")->visible());
+    theme.setColorLogo(element, State::unselect);
+    EXPECT_FALSE(element.part("mcFond2")->visible());
+    EXPECT_EQ(look("mcEffet"), in(theme.c_blanc, 0));
+}
+
+TEST_F(Painters, AButtonTintedAsAWholeStaysSoWhateverItsPartsGet)
+{
+    build({"mcFond", "mcSymbol"});
+    theme.setColorBtnNav(element, State::select);
+    theme.setColorElemNavigationFunction(element, State::unselect);
+    EXPECT_EQ(look("mcSymbol"), in(theme.gris_3));
+    EXPECT_EQ(pixel({20, 20}), theme.c_base);
+    EXPECT_TRUE(element.part("mcFond")->visible());
+    theme.setColorBtnNav(element, State::unselect);
+    EXPECT_EQ(pixel({20, 20}), theme.c_base);
+    EXPECT_FALSE(element.part("mcFond")->visible());
+
+    theme.setColorPageGroupe(element, State::select);
+    EXPECT_EQ(pixel({20, 20}), theme.c_base);
 }
 
 } // namespace
