@@ -101,8 +101,8 @@ Sketch slatsOpen()
 
 Sketch slatsClosed()
 {
-    // Steep enough that each slat overlaps the next, as a closed blind does.
-    return slatsAt(64, 9.5);
+    // Steep enough that each slat reaches past the next, as the slats of a closed blind do.
+    return slatsAt(50, 11);
 }
 
 Sketch awning()
