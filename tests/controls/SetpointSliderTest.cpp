@@ -77,6 +77,20 @@ TEST_F(SetpointSlider, WritesFirstAtTheTickAndWithinTheRangeOfTheMode)
     EXPECT_TRUE(cursor().visible());
 }
 
+TEST_F(SetpointSlider, OneThatOnlyDisplaysKeepsItsCursorHiddenInEveryMode)
+{
+    slider("AC", writes(command) + box::showsEach({mode, status}) + Params{{"hideCursor", 1}});
+    for (const HvacMode each : {Comfort, BuildingProtection, Night}) {
+        setMode(each);
+        report(status, 19);
+        EXPECT_FALSE(cursor().visible());
+        up();
+        down();
+        EXPECT_THAT(newWrites(3000), IsEmpty());
+        EXPECT_EQ(number(), "19");
+    }
+}
+
 TEST_F(SetpointSlider, WritesTheBaseSetpointButShowsAndRecordsThatOfTheMode)
 {
     const box::Point statusByte{"2/0/1", "HVAC_Status"};

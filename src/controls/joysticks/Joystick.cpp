@@ -99,7 +99,11 @@ void Joystick::send(QPointF deflection)
     if (param.text("Manufacture") == "axis") {
         if (std::exchange(lastSent_, deflection) != deflection)
             myConnections.sendValue(int_ID, param, speeds(deflection));
-    } else if (std::max(std::abs(deflection.x()), std::abs(deflection.y())) > deadZone) {
+        return;
+    }
+    // A request that is not renewed must not linger in the parameters, which outlive the panel.
+    param.set("URL", "");
+    if (std::max(std::abs(deflection.x()), std::abs(deflection.y())) > deadZone) {
         param.set("URL", param.text(directionKey(deflection)));
         myConnections.sendValue(int_ID, param, "");
     }
