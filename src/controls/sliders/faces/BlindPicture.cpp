@@ -53,9 +53,8 @@ void BlindPicture::addLaths()
 
     bool withSlots = false;
     for (double y = -railHeight / 2 - lathPitch; y > -size_.height() - lathPitch; y -= lathPitch) {
-        Shape& lath = add<Shape>(std::exchange(withSlots, !withSlots) ? slotted : solid);
-        lath.setY(y);
-        lath.setOpacity(0.88);
+        // A shutter is solid: the view shows only through its joints and slots.
+        add<Shape>(std::exchange(withSlots, !withSlots) ? slotted : solid).setY(y);
     }
 }
 
