@@ -1,5 +1,6 @@
 #include "GraphSamples.h"
 #include "box/services/GraphService.h"
+#include "monitoring/graph/drawing/CurveLayer.h"
 #include "monitoring/graph/myGraphInfo.h"
 #include "monitoring/graph/picker/myCalendar_Big.h"
 #include "shell/services/Globals.h"
@@ -94,6 +95,21 @@ TEST_F(Graph, WithoutDataItSaysSoAndTakesNoGesture)
     EXPECT_EQ(figures(), "-- -- --");
     drag(onPlot(100), onPlot(300));
     EXPECT_EQ(graph->window(), TimeSpan(graph->range()));
+
+    // The day that is still kept must not pass for a week that could not be read, nor for one that is on its way.
+    const auto drawn = [this] {
+        return !dynamic_cast<CurveLayer&>(*graph->part("mcCurveLine")).curve().fill.isEmpty();
+    };
+    box.http().clearFaults();
+    tap(">>");
+    ASSERT_TRUE(drawn());
+    for (const box::HttpFault fault : {box::HttpFault{box::HttpFault::Status, 500}, {box::HttpFault::Late, 5000}}) {
+        box.http().setFault(service, fault);
+        tap("Week");
+        drag(onStrip(150), onStrip(10));
+        EXPECT_FALSE(drawn()) << fault.kind;
+    }
+    EXPECT_EQ(figures(), "-- -- --");
 
     open({{"infoType", "value"}, {"int_ID", ""}});
     EXPECT_TRUE(shows("Data not available"));

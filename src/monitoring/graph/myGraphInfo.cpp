@@ -129,7 +129,8 @@ void myGraphInfo::showMessage(const QString& message)
 
 void myGraphInfo::setGraph()
 {
-    if (!v_Graph)
+    // While another range is on its way or could not be read, the kept series is not what the axes name.
+    if (!v_Graph || !buttons_.modesShown())
         return;
     setAffBottom();
     plots_.showCurve(Curve::of(*v_Graph, values_.infoType, {shown_, plots_.big.width(), scale_}));
