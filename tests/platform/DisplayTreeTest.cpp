@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "support/Driver.h"
 
+#include <QMatrix4x4>
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
@@ -84,6 +85,27 @@ TEST_F(DisplayTree, ATurnedFaceNarrowsAndItsNearEdgeGrows)
 
     face.setRotationY(180);
     EXPECT_EQ(inked(), QRect(312, 284, 400, 200));
+
+    QMatrix4x4 nearer;
+    nearer.translate(0, 0, 887.0f / 2);
+    face.setPose(nearer);
+    EXPECT_NEAR(inked().width(), 800, 3);
+    EXPECT_NEAR(inked().height(), 400, 3);
+}
+
+TEST_F(DisplayTree, AGlowShinesAroundItsNodeAndTakesItsTint)
+{
+    Node& holder = root.add();
+    auto& card = holder.add<Shape>(QRectF(100, 100, 100, 100), red);
+    card.setGlow(Glow{blue, 1, 20});
+    const Rgb shine = pixel({130, 92});
+    EXPECT_EQ(qBlue(shine), 255);
+    EXPECT_LT(qRed(shine), 200);
+    EXPECT_EQ(pixel({150, 150}), red);
+    EXPECT_EQ(pixel({130, 70}), white);
+
+    holder.setTint(green);
+    EXPECT_EQ(pixel({130, 92}), qRgb(qRed(shine), 255, qRed(shine)) & white);
 }
 
 TEST_F(DisplayTree, SizeIsTheContentTimesTheScale)

@@ -128,6 +128,34 @@ TEST_F(HttpRequestTest, SilenceEndsItAlsoInTheMiddleOfAnAnswer)
     }
 }
 
+TEST_F(HttpRequestTest, ProgressIsToldAndADroppedExchangeIsNeverHeardOfAgain)
+{
+    using Progress = std::pair<qint64, qint64>;
+    std::vector<Progress> progress;
+    request->onProgress = [&](qint64 received, qint64 total) { progress.emplace_back(received, total); };
+    box.http().serve("/xlong", {QByteArray(6000, 'a')});
+    box.http().setFault("/xlong", {HttpFault::Stall});
+    request->get(box.url("/xlong"));
+    settle();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), Progress(3000, 6000));
+    box.http().releaseHeld();
+    settle();
+    EXPECT_EQ(progress.back(), Progress(6000, 6000));
+    EXPECT_THAT(outcomes, ElementsAre(Outcome(QByteArray(6000, 'a'))));
+
+    outcomes.clear();
+    request->get(box.url("/xlong"));
+    settle();
+    request->cancel();
+    EXPECT_FALSE(request->running());
+    request->postForm(box.url("/xlong"), {});
+    request->get(box.url("/x"));
+    box.http().releaseHeld();
+    advance(60'000);
+    EXPECT_THAT(outcomes, ElementsAre(hello));
+}
+
 TEST_F(HttpRequestTest, SilentRequestsToTheSameHostHoldNobodyUp)
 {
     box.http().setFault("/xdead", {HttpFault::Silence});

@@ -156,6 +156,32 @@ TEST(Txt, EveryLanguageHasWholeListsAndAnUnknownOneIsEnglish)
     EXPECT_EQ(Txt.graph_t(0) + Txt.graph_t(5), "");
 }
 
+TEST(Txt, TextsKeepTheirBlanksAndALanguageComesBackWhole)
+{
+    const Sandbox sandbox;
+    const auto read = [] {
+        return QStringList{Txt.p_con_1,          Txt.p_con_4,      Txt.p_con_7, Txt.c_jours.last(),
+                           Txt.c_jours_2.last(), Txt.c_mois.at(2), Txt.vpn_t8};
+    };
+    const std::pair<const char*, QStringList> cases[] = {
+        {"en",
+         {"connecting ", "Data Transfert ", "update Database ", "Sun", "Sunday", "March", "ERREUR TimeOUT connection"}},
+        {"fr",
+         {"connexion ", "transfert de données ", "mise à jour de la base de donnée ", "Di", "Dimanche", "Mars",
+          "ERREUR TimeOUT connexion"}},
+        {"de",
+         {"Verbindung", "Datenübertragung ", "Aktualisierung der Datenbank ", "So", "Sonnstag", "März",
+          "ERROR TimeOUT"}},
+    };
+    for (const auto& [language, texts] : cases) {
+        Globals.setLang(language);
+        EXPECT_EQ(read(), texts) << language;
+    }
+    Globals.setLang("fr");
+    Globals.setLang("de");
+    EXPECT_EQ(read(), cases[2].second);
+}
+
 TEST(Txt, ACaptionIsTranslatedInAnyCaseOrComesBackAsItWas)
 {
     const Sandbox sandbox;
