@@ -16,10 +16,12 @@ int main(int argc, char** argv)
     screen.root().add<myAppRoot>(screen, Globals_Platform());
     screen.show();
 
-    // The end of the flip to the home page is what arms the idle return.
+    // The end of the flip to the home page is what arms the idle return; the frame after it shows the page.
     while (!Globals.detect_SleepMode)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::sendPostedEvents();
+    const qint64 before = screen.statistics().frames;
+    while (screen.statistics().frames == before)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::puts("shown");
     std::fflush(stdout);
 }
