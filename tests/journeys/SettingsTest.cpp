@@ -316,6 +316,20 @@ TEST(HomePagePicker, TheColumnsFollowTheChoiceAndClosingStoresIt)
     EXPECT_NE(Globals.Theme_Gen_Actif, -1);
 }
 
+TEST(HomePagePicker, OfAProjectThatDoesNotLoadLeavesTheLoadedOneInUse)
+{
+    Settings app({.homePage = "Living room"});
+    app.touch("mcZnBtnAdd");
+    app.touch("mcZn8");
+    EXPECT_EQ(app.column(0), "");
+    app.touch("mcZnClose");
+    // The new project has no database yet, so the workspace is still that of the loaded one.
+    app.leaveSettings();
+    EXPECT_EQ(app.title(), "Living room");
+    app.openCategory("light");
+    EXPECT_TRUE(app.shows("Ceiling spots"));
+}
+
 TEST(HomePagePicker, ALongColumnOpensAtItsMarkAndScrollsWithoutChoosing)
 {
     box::Project hotel;

@@ -83,10 +83,20 @@ mySelectHomePage::mySelectHomePage()
 
 void mySelectHomePage::init()
 {
+    init(Globals.paramVisu->getNavigation());
+}
+
+void mySelectHomePage::init(ElemList<NavigationNode> buildings)
+{
+    buildings_ = std::move(buildings);
+    rebuild();
+}
+
+void mySelectHomePage::rebuild()
+{
     heading_.setText(Txt.p_label_6);
-    const Places& buildings = Globals.paramVisu->getNavigation();
-    const Path path = pathToHomePage(buildings);
-    const auto listed = listedPlaces(buildings, path);
+    const Path path = pathToHomePage(buildings_);
+    const auto listed = listedPlaces(buildings_, path);
     const double window = (Globals.stage_height - Globals.barre_bas_h - y()) / scaleY() - lineY;
     for (size_t depth = 0; depth < columns_.size(); ++depth)
         columns_[depth].fill(listed[depth], depth < path.size() ? path[depth] : nullptr, window);
@@ -147,7 +157,7 @@ void mySelectHomePage::Column::Select_Level(double y)
         Globals.Homepage_ID = button.ID;
         Globals.Homepage_Name = button.nom;
         Globals.Homepage_Type = button.f_type;
-        return picker.init();
+        return picker.rebuild();
     }
 }
 

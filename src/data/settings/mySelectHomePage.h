@@ -28,6 +28,8 @@ public:
 
     /// Fills the columns from the read model and the current home page.
     void init();
+    /// The same from the places of another project than the loaded one.
+    void init(ElemList<NavigationNode> buildings);
 
     CallbackSlot<> f_Close;
 
@@ -50,6 +52,9 @@ private:
         double overhang = 0;
     };
 
+    void rebuild();
+
+    ElemList<NavigationNode> buildings_;
     Text& heading_;
     std::array<Column, 3> columns_{{{*this, 0}, {*this, 1}, {*this, 2}}};
 };

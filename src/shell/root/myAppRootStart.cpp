@@ -1,5 +1,6 @@
 #include "connections/myConnections.h"
 #include "data/settings/myParamGeneraux_AIR.h"
+#include "data/store/ProjectReader.h"
 #include "data/store/paramVisu_AIR.h"
 #include "monitoring/graph/picker/myCalendar_Big.h"
 #include "navigation/myCategoriePage.h"
@@ -50,6 +51,17 @@ void deactivateListener()
 void activateListener()
 {
     myConnections.clearSleepMode();
+}
+
+/// The places of the project in the settings, which may have been synchronised, or stepped to, since the last load.
+/// The loaded one stays in use meanwhile, so the read model is left alone.
+ElemList<NavigationNode> shownPlaces()
+{
+    try {
+        return ProjectReader(*Globals.myDB).read().navigation;
+    } catch (const SqlError&) {
+        return {};
+    }
 }
 
 bool isLandscape(Orientation orientation)
@@ -198,9 +210,7 @@ void myAppRoot::addSettingsSide()
 
     settingsSide_ = paramGeneraux = &frame_->settingsLayer.add<myParamGeneraux_AIR>();
     paramGeneraux->mcParameters.setPageHomepage = [this] {
-        // The shown project may have been synchronised, or stepped to, since the last load.
-        readProject();
-        paramGeneraux->selectHomePage.init();
+        paramGeneraux->selectHomePage.init(shownPlaces());
         paramGeneraux->showPicker(true);
     };
     paramGeneraux->selectHomePage.f_Close = [this] {
