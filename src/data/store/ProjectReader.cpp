@@ -120,15 +120,20 @@ void ProjectReader::readVersion()
     }
 }
 
-QString ProjectReader::sharedText(const SqlStatement& row, int column)
+QString ProjectReader::sharedName(const SqlStatement& row, int column)
 {
     if (row.isNull(column))
         return QStringLiteral("null");
     if (row.isReal(column))
         return row.text(column);
     const std::string_view bytes = row.bytes(column);
-    const auto known = texts_.find(bytes);
-    return (known != texts_.end() ? known : texts_.emplace(bytes, row.text(column)).first)->second;
+    const auto known = names_.find(bytes);
+    return (known != names_.end() ? known : names_.emplace(bytes, row.text(column)).first)->second;
+}
+
+QString ProjectReader::value(const SqlStatement& row, int column)
+{
+    return row.isNull(column) ? QStringLiteral("null") : row.text(column);
 }
 
 ById<ControlParams::Map> ProjectReader::readParams(const QString& table)
@@ -136,11 +141,11 @@ ById<ControlParams::Map> ProjectReader::readParams(const QString& table)
     const bool ofPages = table == u"param_page";
     ById<ControlParams::Map> maps;
     forEachRow(database_.exec_Query(paramQuery(table)), [&](qint64 owner, const SqlStatement& row) {
-        const QString name = sharedText(row, 1);
+        const QString name = sharedName(row, 1);
         // Here the first row counts, unlike in the map.
         if (ofPages && name == u"cmdModel_ID")
             modelOfPage_.emplace(owner, row.integer(2));
-        maps[owner].insert(name, sharedText(row, 2));
+        maps[owner].insert(name, value(row, 2));
     });
     return maps;
 }
@@ -250,7 +255,7 @@ void ProjectReader::readCommands()
     });
     forEachRow(database_.exec_Query(overrideQuery), [&](qint64 page, const SqlStatement& row) {
         if (const auto node = row.integer(1))
-            commands.overridesOfPage[page].push_back({*node, sharedText(row, 2), sharedText(row, 3)});
+            commands.overridesOfPage[page].push_back({*node, sharedName(row, 2), value(row, 3)});
     });
 }
 

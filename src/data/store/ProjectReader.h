@@ -36,12 +36,14 @@ private:
 
     bool version2() const { return model_.navigationVersion == u"2.0"; }
     QString navigationQuery() const;
-    /// A parameter's name or value. Most recur thousands of times, and share one copy.
-    QString sharedText(const SqlStatement& row, int column);
+    /// A parameter's name. Each recurs thousands of times, and they share one copy. Values are many more, and looking
+    /// them up would cost more than a copy of each.
+    QString sharedName(const SqlStatement& row, int column);
+    static QString value(const SqlStatement& row, int column);
 
     SQLite_lumovex& database_;
     ProjectModel model_;
-    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts_;
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> names_;
     ById<std::optional<qint64>> modelOfPage_;
 };
 
