@@ -1,4 +1,5 @@
 #include "box/house/BlindMotor.h"
+#include "box/net/Markup.h"
 #include "box/services/ExportService.h"
 #include "support/TestBox.h"
 
@@ -40,6 +41,23 @@ TEST(BoxKnx, AgreesWithLiteralBytesBothWays)
     }
     EXPECT_EQ(encode(130, "5.001"), "FF");
     EXPECT_TRUE(std::isnan(decode("null", "9.001")));
+}
+
+TEST(BoxMarkup, ReadsWhatPanelsSendAndUndoesTheirEscapes)
+{
+    const std::optional<Markup> read = Markup::read("<?xml version=\"1.0\"?>\n<v:xml xmlns:v=\"urn:v\" a=\"1 &amp; "
+                                                    "2\">\n  <Name>%E9t%u00E9%2 &lt;&#233;&gt;</Name>\n"
+                                                    "  <elem><delay><![CDATA[5]]></delay></elem>\n</v:xml>");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "xml");
+    EXPECT_EQ(read->attribute(u"a"), "1 & 2");
+    EXPECT_TRUE(read->text.isEmpty());
+    EXPECT_EQ(unescaped(read->child(u"Name")->text), "été%2 <é>");
+    EXPECT_EQ(read->child(u"elem")->child(u"delay")->text, "5");
+    EXPECT_EQ(Markup::read(read->write())->child(u"Name")->text, read->child(u"Name")->text);
+
+    for (const char* broken : {"", "plain", "<a><b></a>", "<a/><b/>"})
+        EXPECT_FALSE(Markup::read(broken)) << broken;
 }
 
 struct StandInBox : testing::Test {

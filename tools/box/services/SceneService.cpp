@@ -1,8 +1,7 @@
 #include "box/services/SceneService.h"
 
 #include "box/Box.h"
-#include "platform/Escape.h"
-#include "platform/Xml.h"
+#include "box/net/Markup.h"
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@ using Fields = QMap<QString, QString>;
 constexpr const char* serviceNames[] = {"Scene", "SceneTimer", "SceneTimerWeek"};
 
 /// The object of that key inside another, added if need be.
-XmlElement& objectIn(XmlElement& parent, const QString& key)
+Markup& objectIn(Markup& parent, const QString& key)
 {
     const auto found =
         std::ranges::find(parent.children, key, [](const auto& each) { return each.attribute(u"attr"); });
@@ -23,24 +22,24 @@ XmlElement& objectIn(XmlElement& parent, const QString& key)
 
 Reply replyWith(const SceneService::Scene& scene)
 {
-    XmlElement root{"xml"};
+    Markup root{"xml"};
     if (!scene.version.isEmpty())
         root.add({"string", {{"attr", "version_scene"}, {"value", scene.version}}});
     for (const SceneService::Step& step : scene.steps) {
-        XmlElement& panel = objectIn(objectIn(root, "fct_" + step["ID_fct"]), "cmd_" + step["ID_cmd"]);
-        XmlElement& control = objectIn(panel, "model_" + step["ID_model"]);
+        Markup& panel = objectIn(objectIn(root, "fct_" + step["ID_fct"]), "cmd_" + step["ID_cmd"]);
+        Markup& control = objectIn(panel, "model_" + step["ID_model"]);
         for (const auto& [field, value] : step.asKeyValueRange()) {
             const bool numeric = field == "delay" || field.startsWith("ID_");
             control.add({numeric ? "integer" : "string", {{"attr", field}, {"value", value}}});
         }
     }
-    return Reply::xml(root.serialise());
+    return Reply::xml(root.write());
 }
 
-Fields textsIn(const XmlElement& element)
+Fields textsIn(const Markup& element)
 {
     Fields texts;
-    for (const XmlElement& child : element.children)
+    for (const Markup& child : element.children)
         texts[child.name] = child.text;
     return texts;
 }
@@ -77,15 +76,15 @@ Reply SceneService::load(Kind kind, const Request& request)
 
 Reply SceneService::save(Kind kind, const Request& request)
 {
-    const XmlDocument document = XmlDocument::parse(request.body);
-    if (document.kind != XmlDocument::Rooted)
+    const std::optional<Markup> document = Markup::read(request.body);
+    if (!document)
         return Reply::error(400);
 
-    const Fields head = textsIn(document.root);
+    const Fields head = textsIn(*document);
     Scene& saved = scene(kind, identifierIn(head, kind, "ID_scene"));
-    saved.name = unescape(head["Name"]);
+    saved.name = unescaped(head["Name"]);
     saved.steps.clear();
-    for (const XmlElement& child : document.root.children) {
+    for (const Markup& child : document->children) {
         if (child.name == "elem")
             saved.steps.push_back(textsIn(child));
     }

@@ -1,15 +1,15 @@
 #include "box/services/TimerService.h"
 
 #include "box/Box.h"
+#include "box/net/Markup.h"
 #include "platform/Numbers.h"
-#include "platform/Xml.h"
 
 namespace lumo::box {
 namespace {
 
 using Record = TimerService::Record;
 
-XmlElement typed(const QString& key, const QString& value)
+Markup typed(const QString& key, const QString& value)
 {
     static const QStringList numeric{"ID", "maxID", "hours", "minutes", "time", "from", "to"};
     if (key == "activ")
@@ -18,21 +18,21 @@ XmlElement typed(const QString& key, const QString& value)
 }
 
 /// Adds the record to a list whose keys are `stem` followed by 0, 1, 2 and so on.
-void append(XmlElement& list, const QString& stem, const Record& record)
+void append(Markup& list, const QString& stem, const Record& record)
 {
-    XmlElement& object = list.add({"object", {{"attr", stem + QString::number(list.children.size())}}});
+    Markup& object = list.add({"object", {{"attr", stem + QString::number(list.children.size())}}});
     for (const auto& [key, value] : record.asKeyValueRange())
         object.add(typed(key, value));
 }
 
-std::vector<Record> timersIn(const XmlElement& body)
+std::vector<Record> timersIn(const Markup& body)
 {
     std::vector<Record> records;
-    for (const XmlElement& child : body.children) {
+    for (const Markup& child : body.children) {
         if (child.name != "timer")
             continue;
         Record& record = records.emplace_back();
-        for (const XmlElement& key : child.children)
+        for (const Markup& key : child.children)
             record[key.name] = key.text;
     }
     return records;
@@ -69,20 +69,20 @@ void TimerService::keep(const Record& timer)
 
 Reply TimerService::timersBetween(qint64 from, qint64 to) const
 {
-    XmlElement root{"xml"};
+    Markup root{"xml"};
     root.add(typed("maxID", QString::number(maxID_)));
-    XmlElement& list = root.add({"object", {{"attr", "timer"}}});
+    Markup& list = root.add({"object", {{"attr", "timer"}}});
     for (const auto& [ID, timer] : timers) {
         const qint64 end = wholeNumber(timer["to"]).value_or(0);
         if (timer["from"].toLongLong() <= to && (end == 0 || end >= from))
             append(list, "elem_", timer);
     }
-    return Reply::xml(root.serialise());
+    return Reply::xml(root.write());
 }
 
 Reply TimerService::saveDay(const Request& request)
 {
-    const XmlElement body = XmlDocument::parse(request.body).root;
+    const Markup body = Markup::read(request.body).value_or(Markup());
     if (!body.child(u"time") || !body.child(u"delete"))
         return Reply::error(400);
     for (const QString& ID : body.child(u"delete")->text.split(',', Qt::SkipEmptyParts))
@@ -95,16 +95,16 @@ Reply TimerService::saveDay(const Request& request)
 
 Reply TimerService::week(const QString& ID)
 {
-    XmlElement root{"xml"};
+    Markup root{"xml"};
     for (const Record& action : weeks[ID])
         append(root, "action_", action);
-    return Reply::xml(root.serialise());
+    return Reply::xml(root.write());
 }
 
 Reply TimerService::saveWeek(const Request& request)
 {
-    const XmlElement body = XmlDocument::parse(request.body).root;
-    const XmlElement* ID = body.child(u"ID");
+    const Markup body = Markup::read(request.body).value_or(Markup());
+    const Markup* ID = body.child(u"ID");
     if (!ID)
         return Reply::error(400);
     weeks[ID->text] = timersIn(body);
