@@ -16,7 +16,8 @@ TEST(ColourWheel, HasItsColoursAtTheirPoints)
         EXPECT_EQ(wheelColour(point, pureRadius), colour) << point.x() << ',' << point.y();
 
     const std::pair<Rgb, QPoint> points[] = {{0xFF0000, {0, -117}}, {0xFFFF00, {-101, -59}}, {0x00FFFF, {0, 117}},
-                                             {0x0000FF, {101, 59}}, {0xFF8000, {-59, -101}}, {0xFFFFFF, {0, 0}}};
+                                             {0x0000FF, {101, 59}}, {0xFF8000, {-59, -101}}, {0xFFFFFF, {0, 0}},
+                                             {0x929EFF, {40, 30}}};
     for (const auto& [colour, point] : points)
         EXPECT_EQ(wheelPoint(Hue::of(colour), pureRadius), point) << std::hex << colour;
 }

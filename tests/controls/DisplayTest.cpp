@@ -102,11 +102,15 @@ TEST_F(Display, TheValveTellsHeatingFromCoolingInBothVersions)
 TEST_F(Display, ShowsTheOperatingModeAndTheStageOfAFan)
 {
     const box::Point mode{"3/0/5", "20.102"};
-    build("infoGroup", "HVAC_Mode", shows(mode));
+    build("infoGroup", "HVAC_Mode", box::showsEach({mode, second}));
     for (int code = 0; const int picture : {85, 32, 31, 33, 34, 1}) {
         report(mode, code++);
         EXPECT_EQ(symbol(), picture);
     }
+    // A report that carries no mode forgets the last one.
+    report(mode, 3);
+    report(second, 1);
+    EXPECT_EQ(symbol(), 1);
 
     build("infoGroup", "Ventilation_Mode", box::showsEach({second}));
     for (const auto& [stage, text] : {std::pair(0, "Off"), {2, "2"}, {7, "2"}}) {

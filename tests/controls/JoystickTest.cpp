@@ -37,6 +37,9 @@ protected:
 TEST_F(Joysticks, TheZoomSendsEachNewSpeedAtATickAndStopsAtTheRelease)
 {
     build("moveGroup", "H_1", axis("zoom", 100));
+    driver.tap(at(0.75));
+    EXPECT_THAT(newRequests(1000), ElementsAre(zoom + "0"));
+
     driver.press(at(0.75));
     EXPECT_THAT(newRequests(499), IsEmpty());
     EXPECT_THAT(newRequests(1501), ElementsAre(zoom + "75"));
