@@ -218,6 +218,8 @@ struct ProfileCase {
 constexpr ProfileCase profileCases[] = {
     {"Tablet", DisplayProfile::Tablet, {1280, 800}, {1229, 768}, 1280.0 / 1229, 1.15},
     {"TabletAtTheLimit", DisplayProfile::Tablet, {1075, 768}, {1075, 768}},
+    // Wider than 1.4 : 1, but not once its width is rounded.
+    {"TabletRoundedToTheLimit", DisplayProfile::Tablet, {1403, 1002}, {1075, 768}, 1403.0 / 1075},
     {"FixedTablet", DisplayProfile::FixedTablet, {1280, 800}, {1024, 768}, 1.25},
     {"Phone", DisplayProfile::Phone, {320, 568}, {640, 1136}, 0.5, 1.5},
     {"ScaledPhone", DisplayProfile::ScaledPhone, {512, 1000}, {1024, 2000}, 0.5, 1.5},
@@ -251,6 +253,9 @@ TEST_P(Profiles, HaveTheirSizesAndTheirListenersAndSwitchALamp)
     app.screen().deviceTurned(Orientation::rotatedLeft);
     app.screen().deviceTurned(Orientation::upsideDown);
     EXPECT_EQ(app.screen().orientation() == Orientation::rotatedLeft, QString(expected.name).contains("Tablet"));
+    app.screen().deviceTurned(Orientation::rotatedRight);
+    app.screen().deviceTurned(Orientation::upright);
+    EXPECT_EQ(app.screen().orientation() == Orientation::rotatedRight, QString(expected.name).contains("Tablet"));
     app.setInBackground(true);
     EXPECT_EQ(app.box.line().openConnections(), expected.profile >= DisplayProfile::Web ? 1 : 0);
 }

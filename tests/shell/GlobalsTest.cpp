@@ -95,6 +95,8 @@ TEST(Globals, AShownNumberIsCutPaddedOrRoundedAndGrouped)
         {"7", 1, "7.0"},
         {"5.999", 2, "5.99"},
         {"999.99", 0, "1'000"},
+        {"1234.5", 0, "1'235"},
+        {"5", 2, "5.00"},
         {"-1234.56", 1, "-1'234.5"},
         {"-123.5", 1, "-123.5"},
         {"-2.5", 0, "-2"},
@@ -149,6 +151,7 @@ TEST(Txt, EveryLanguageHasWholeListsAndAnUnknownOneIsEnglish)
         EXPECT_EQ(Txt.c_jours.size(), 7);
         EXPECT_EQ(Txt.c_jours_2.size(), 7);
         EXPECT_EQ(Txt.c_mois.size(), 12);
+        EXPECT_EQ(Txt.p_label(11) + Txt.p_label(12) + Txt.p_label(13) + Txt.p_label(14), "");
     }
     EXPECT_EQ(Txt.p_label(10), "VPN Password");
     EXPECT_EQ(Txt.p_label_p(2), "Remote Access");
@@ -186,10 +189,20 @@ TEST(Txt, ACaptionIsTranslatedInAnyCaseOrComesBackAsItWas)
 {
     const Sandbox sandbox;
     const std::array<const char*, 3> cases[] = {
-        {"en", "open", "Open"},     {"en", "aUtomatic", "aUtomatic"},
-        {"it", "Clock", "Timer"},   {"fr", "setpoint", "setpoint"},
-        {"fr", "light", "Lumière"}, {"de", "Code ok", "KODE OK"},
-        {"de", "Del", "Del"},       {"de", "", ""},
+        {"en", "open", "Open"},
+        {"en", "aUtomatic", "aUtomatic"},
+        {"it", "Clock", "Timer"},
+        {"fr", "setpoint", "setpoint"},
+        {"fr", "light", "Lumière"},
+        {"de", "Code ok", "KODE OK"},
+        {"de", "Del", "Del"},
+        {"de", "", ""},
+        {"en", "on", "ON"},
+        {"", "AutomatisM", "Automatic"},
+        {"fr", "Timer", "Calendrier"},
+        {"fr", "calendar", "Calendrier"},
+        {"fr", "Code ok", "CODE CORRECT"},
+        {"en", "code OK", "code OK"},
     };
     for (const auto& [language, caption, expected] : cases) {
         Globals.setLang(language);
