@@ -1,8 +1,11 @@
 #include "box/services/SceneService.h"
 #include "controls/PageTile.h"
+#include "controls/buttons/myBtnCmd.h"
 #include "controls/colour/myColorCycle.h"
 #include "controls/sliders/mySliderBase.h"
 #include "controls/sliders/mySliderBlind.h"
+#include "controls/sliders/mySlider_H_1.h"
+#include "pages/panel/myCmd.h"
 #include "scenes/editor/myLineScene_V2.h"
 #include "support/AppDriver.h"
 
@@ -102,6 +105,25 @@ TEST(Scenes, APlayGoesOnToItsEndAfterItsPageIsLeft)
     app.advance(4000);
     EXPECT_EQ(app.box.writes().size(), 10);
     EXPECT_EQ(timedWrites(app.box).back().second, 3000);
+}
+
+TEST(Scenes, ThePanelThatThePlayingSourceOpensRecordsUnderThatSource)
+{
+    AppDriver app;
+    app.open("Living room", "scene");
+    app.tapTile("Reading");
+    app.type(Globals.IntPwd);
+    app.key(Qt::Key_Return);
+    app.advance(200);
+    app.tap("Add");
+
+    // Nobody taps a tile here: the source that is playing opens its panel when its status comes.
+    app.open("Home cinema", "multimedia_VOSK");
+    ASSERT_EQ(app.first<myCmd>().ID, app.box.project().function("Home cinema", "Film").panels.front().ID());
+    app.tap(*app.all<myBtnCmd>(&app.first<myCmd>()).front());
+    dragCursor<mySlider_H_1>(app, {120, 0});
+    app.tap("Close");
+    EXPECT_EQ(app.texts().count("Sources | Film"), 2);
 }
 
 } // namespace

@@ -79,8 +79,11 @@ double myFunctionLight::brightestChannel() const
 void myFunctionLight::followSource()
 {
     const bool playing = objStatus.value_1() == param_int.number("id_mode");
-    if (playing && !select && cmd_Function)
+    if (playing && !select && cmd_Function) {
+        // Its panel is the one in use, as that of a tapped tile is, so that a recording files its steps under it.
+        Globals.ID_Fonction = ID;
         cmd_Function->initCmd(param_cmd, Globals.cmd_width_2);
+    }
     setColor(playing ? State::select : State::unselect);
     mcStatus.show(playing ? 1 : 0);
 }
