@@ -60,6 +60,7 @@ TEST_F(Calendar, EveryDayHasItsOwnTimerAcrossTheChangesOfTheClocks)
         {"Europe/Zurich", {2025, 3, 1}, "2025-2-24", "2025-4-6", 42},
         {"Europe/Zurich", {2025, 10, 1}, "2025-9-29", "2025-11-2", 35},
         {"Europe/Zurich", {2027, 2, 1}, "2027-2-1", "2027-2-28", 28},
+        {"Europe/Zurich", {2025, 6, 1}, "2025-5-26", "2025-7-6", 42},
         {"America/Santiago", {2025, 4, 1}, "2025-3-31", "2025-5-4", 35},
         {"America/Santiago", {2025, 9, 1}, "2025-9-1", "2025-10-5", 35},
         {"America/Havana", {2025, 11, 1}, "2025-10-27", "2025-11-30", 35},

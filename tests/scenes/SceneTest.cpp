@@ -80,22 +80,33 @@ TEST_F(Scene, EachStepIsSentOnceAtTheFirstTickAtOrAfterItsDelay)
         QStringList delays;
         QStringList writes;
         qint64 end;
+        /// "tick:row" for each tick that sent something; these steps have no row.
+        QStringList rows;
     } cases[] = {
-        {"2.0", {"900", "0", "250"}, {"2@0", "3@300", "1@900"}, 900},
-        {"", {"0", "1.5", "1.1"}, {"1@0", "3@1100", "2@1500"}, 1500},
-        {"2.0", {"-5", "never", "0"}, {"1@0", "3@0"}, 0},
-        {"2.0", {}, {}, 0},
+        {"2.0", {"900", "0", "250"}, {"2@0", "3@300", "1@900"}, 900, {"0:0", "3:0", "9:0"}},
+        {"", {"0", "1.5", "1.1"}, {"1@0", "3@1100", "2@1500"}, 1500, {"0:0", "11:0", "15:0"}},
+        {"2.0", {"-5", "never", "0"}, {"1@0", "3@0"}, 0, {"0:0"}},
+        {"2.0", {}, {}, 0, {}},
     };
-    for (const auto& [version, delays, writes, end] : cases) {
+    for (const auto& [version, delays, writes, end, rows] : cases) {
         SCOPED_TRACE(delays.join(' ').toStdString());
         keep(version, delays);
         const qint64 start = Clock::now();
         std::vector<qint64> ends;
+        int ticks = 0;
+        QStringList shown;
+        scene->affDisplayDelay = [&](int tick, std::optional<int> n) {
+            ++ticks;
+            if (n)
+                shown << QString("%1:%2").arg(tick).arg(*n);
+        };
         scene->play_complete = [&] { ends.push_back(Clock::now() - start); };
         scene->loadAndExecScene("1");
         sandbox.advance(3000);
         EXPECT_EQ(writesSince(start), writes);
         EXPECT_THAT(ends, ElementsAre(end));
+        EXPECT_EQ(ticks, end / 100 + 1);
+        EXPECT_EQ(shown, rows);
         EXPECT_EQ(Globals.scene_version, version.isEmpty() ? "1.0" : version);
     }
 }

@@ -180,13 +180,19 @@ TEST_F(TimerEditor, SwitchingOffLocksTheFieldsAndAPastDayLocksAll)
 {
     const QPointF toggle = Driver::centreOf(driver.find("switch"));
     driver.tap(toggle - QPointF(25, 0));
+    EXPECT_EQ(reports, 2) << "once at the press and once at the release";
     driver.tap("Friday");
     EXPECT_FALSE(timer->activ());
     EXPECT_EQ(timer->text("param"), "|1|");
+    driver.tap(toggle + QPointF(25, 0));
+    driver.tap("Friday");
+    EXPECT_TRUE(timer->activ());
+    EXPECT_EQ(timer->text("param"), "|1|5|");
 
+    driver.tap(toggle - QPointF(25, 0));
     editor.init(timer);
     driver.tap("Friday");
-    EXPECT_EQ(timer->text("param"), "|1|5|") << "one that is opened switched off can be edited";
+    EXPECT_EQ(timer->text("param"), "|1|") << "one that is opened switched off can be edited";
 
     reports = 0;
     editor.setActif(false);
