@@ -222,6 +222,9 @@ TEST_F(DayEditor, ClearRemovesTheSelectedTimerAndNoOther)
     EXPECT_THAT(lastBody(Service::saveDayPath).toStdString(), HasSubstr("<delete/>"));
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_FALSE(offers("Config") || driver.shows("Name :"));
+    driver.tap("Clear");
+    driver.tap("Save");
+    EXPECT_THAT(lastBody(Service::saveDayPath).toStdString(), HasSubstr("<delete/>"));
 }
 
 TEST_F(DayEditor, UnknownKeysGoBackAndTheBodyIsAlwaysWellFormed)

@@ -118,6 +118,7 @@ TEST_F(WeekTimer, TheSwitchWritesAndTheStatusPaintsTheRows)
     report(enabled, 1);
     EXPECT_TRUE(driver.first<myBtnOnOff>().etat);
     EXPECT_EQ(tint(), codeCouleur.c_base);
+    EXPECT_FALSE(row(0).select);
     EXPECT_THAT(newWrites(), testing::IsEmpty());
 
     flip(false);
