@@ -247,13 +247,14 @@ TEST_F(BoxConnection, AColourLeavesAsOneLineWithoutItsWhite)
     EXPECT_THAT(newLines(), ElementsAre("SE [50],r=FF, g=7F, b=00"));
 }
 
-TEST_F(BoxConnection, ControlCharactersInProjectDataOrScenesNeverReachTheBox)
+TEST_F(BoxConnection, ControlCharactersAndStepsWithoutALineNeverReachTheBox)
 {
     const Lamp lamp("a,b\nSE door=1,c");
     myConnections.sendWatchList();
     EXPECT_EQ(write({{"adr_KNX", "a=0\rSE door,b,c"}, {"DPT_KNX", "1"}, {"v_send", "1,1\nSE door=1,1"}}), "SE c=1");
     myConnections.sendSceneString("0", "SE a=1\nSE door=1");
     myConnections.sendSceneString("0", "");
+    myConnections.sendSceneString("0", write({{"adr_KNX", "a"}}));
     EXPECT_THAT(newLines(1'000), ElementsAre("WE a,c", "SE c=1"));
 }
 

@@ -132,10 +132,17 @@ void myConKNX_V2::sendPacked(const QString& prefix, const QStringList& addresses
         SocketKNX.send(line);
 }
 
+void myConKNX_V2::sendSceneString(const QString& command)
+{
+    // A step recorded from an element without addresses holds no line of the protocol.
+    if (command != noAction)
+        SocketKNX.send(command);
+}
+
 QString myConKNX_V2::sendValue(const ControlParams& record, const QString& valeur)
 {
     if (!record.has("adr_KNX") || !record.has("DPT_KNX"))
-        return "no_action";
+        return noAction.toString();
     const WriteItems items = valueItems(record, valeur);
     const double dt = record.number("dt");
     if (!Globals.modeRecScene || Globals.RecSceneLive)

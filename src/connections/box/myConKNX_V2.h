@@ -11,6 +11,9 @@ namespace lumo {
 /// `Globals.instance`, and writes values.
 class myConKNX_V2 : public InterfaceConnection {
 public:
+    /// What a write gives the scene recorder for an element that has nothing to write to.
+    static constexpr QStringView noAction = u"no_action";
+
     /// Begins to connect at once.
     myConKNX_V2(const InterfaceParams& param, QString identifier);
 
@@ -24,7 +27,7 @@ public:
 
     QString sendValue(const ControlParams& record, const QString& valeur) override;
     QString sendRGB(const ControlParams& record, const RGBValue& colour, const QString& mode) override;
-    void sendSceneString(const QString& command) override { SocketKNX.send(command); }
+    void sendSceneString(const QString& command) override;
 
 private:
     void affStatus(mySocketKNX::Status status);
