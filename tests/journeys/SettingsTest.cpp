@@ -96,6 +96,9 @@ TEST_P(FailedSynchronisation, EndsWithItsTextAndLeavesThePreviousProjectInUse)
     app.advanceUntil([] { return !Globals.mcZnAll->visible(); });
 
     EXPECT_EQ(app.status(), GetParam().text);
+    // A refused name or password leaves the symbol turned, as after any report but the end of a transfer or replay.
+    const double turned = app.find("mcSymbolSyncro").rotation();
+    EXPECT_EQ(turned == 0, QString(GetParam().text).startsWith("synchronization ERROR(")) << turned;
     EXPECT_FALSE(Device::keepsAwake());
     EXPECT_EQ(stored().at(0).syncro, before);
     EXPECT_EQ(app.box.line().openConnections(), 1);
@@ -314,6 +317,21 @@ TEST(HomePagePicker, TheColumnsFollowTheChoiceAndClosingStoresIt)
     EXPECT_EQ(app.title(), "Loft");
     app.openCategory("light");
     EXPECT_NE(Globals.Theme_Gen_Actif, -1);
+}
+
+TEST(HomePagePicker, AHomePageOutsideTheTreeMarksNothingAndAGapBetweenButtonsChoosesNothing)
+{
+    Settings app;
+    Globals.Homepage_ID = "999";
+    app.touch("mcZn8");
+    EXPECT_EQ((app.column(0) + " | " + app.column(1) + " | " + app.column(2)).toStdString(),
+              "Villa, Guest house | Loft, Garden level | Lounge, Sauna");
+
+    const Node& villa = *app.text("Villa").parent();
+    app.tap(villa.toScreen({villa.width() / 2, villa.height() + 2.5}));
+    EXPECT_EQ(Globals.Homepage_ID, "999");
+    app.tap(villa.toScreen({villa.width() / 2, villa.height() - 1}));
+    EXPECT_EQ(Globals.Homepage_ID, app.box.project().place("Villa").ID());
 }
 
 TEST(HomePagePicker, OfAProjectThatDoesNotLoadLeavesTheLoadedOneInUse)
