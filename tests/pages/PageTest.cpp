@@ -177,6 +177,7 @@ TEST(CommandPanel, LaysItsPagesSideBySideAndKeepsItsLowerEdgeFreeOfPresses)
 
     EXPECT_EQ(panel.x(), 584);
     EXPECT_FALSE(panel.part("fond.mcBtnClose")->visible());
+    EXPECT_FALSE(panel.part("fond.mcExt2")->visible());
     EXPECT_EQ(Globals.ID_Cmd, first.ID());
     EXPECT_THAT(positions<PanelGroup>(app), ElementsAre(P(20, 110), P(0, 10), P(0, 10)));
     EXPECT_EQ(app.all<PanelGroup>().back()->parent()->x(), 410);
@@ -188,6 +189,20 @@ TEST(CommandPanel, LaysItsPagesSideBySideAndKeepsItsLowerEdgeFreeOfPresses)
 
     app.tapName("Bare");
     EXPECT_TRUE(panel.visible());
+    EXPECT_THAT(app.texts(&app.page->cmd_Function), IsEmpty());
+}
+
+TEST(CommandPanel, WatchesWhatItsControlsShowOnceEvenWhenTheyAreHidden)
+{
+    PageDriver app;
+    app.group("command").function("First");
+    auto& meter = app.group("command").function("Meter");
+    const box::Point reading = meter.point("reading", "9.001", 21);
+    meter.panel().group("infoGroup").control("Value_1", 0, 0, shows(reading) + box::Params{{"hide", 1}});
+    app.open("command");
+
+    app.tapName("Meter");
+    EXPECT_THAT(app.box.lines("WE "), ElementsAre("WE " + reading.address));
     EXPECT_THAT(app.texts(&app.page->cmd_Function), IsEmpty());
 }
 

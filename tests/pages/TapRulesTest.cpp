@@ -1,5 +1,6 @@
 #include "PageDriver.h"
 #include "box/demo/Blinds.h"
+#include "box/demo/Cameras.h"
 #include "box/demo/Information.h"
 #include "box/demo/Lights.h"
 #include "box/demo/Panels.h"
@@ -270,6 +271,34 @@ TEST(TapRules, ASceneWithAnAddressWritesItAndIsTheOnlyKindThatCanBeRecorded)
     app.tapKey("Away");
     EXPECT_THAT(recorder->steps, ElementsAre(away.ID() + "|0|0|ON|" + line));
     EXPECT_THAT(app.takeWrites(), IsEmpty());
+}
+
+TEST(TapRules, AWeatherTileOpensItsWidePanelOnlyInLandscapeAndEveryCameraOfARowOpens)
+{
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait);
+        PageDriver app(portrait);
+        for (const char* kind : {"Wind_1", "Rain_1", "Temperatur_1", "Wind_2"})
+            app.group("weather").function(kind, {{"Cmd_Type", kind}}).panel();
+        for (const char* name : {"Door", "Gate"})
+            addCamera(app.group("camera"), name, "http://127.0.0.1:1/still.jpg");
+        app.open("weather");
+        const auto tiles = app.all<PageTile>();
+        ASSERT_EQ(tiles.size(), 4u);
+
+        // Below the second tile of the first row, where the second row has none.
+        app.tap(tiles[1]->toScreen({0, 150}));
+        EXPECT_FALSE(app.page->cmd_Function.visible());
+        app.tap(tiles[1]->toScreen({}));
+        EXPECT_EQ(app.page->cmd_Function.visible(), !portrait);
+        EXPECT_EQ(Globals.ID_Fonction, portrait ? "-1" : tiles[1]->param_cmd.front()->ID);
+
+        app.open("camera");
+        const QString gate = app.all<PageTile>().back()->ID;
+        app.tap(app.centreOf(*app.all<PageTile>().back()));
+        ASSERT_EQ(app.all<PageTile>().size(), 1u);
+        EXPECT_EQ(app.all<PageTile>().front()->ID, gate);
+    }
 }
 
 } // namespace
