@@ -158,6 +158,8 @@ TEST(CommandPanel, AWideCardShrinksToFitAPhone)
         panel.initCmd({}, width);
         EXPECT_NEAR(panel.x(), 10, 1e-6);
         EXPECT_NEAR(panel.scaleX() * width, 620, 1e-6);
+        // The card covers the page, so its own button is the way back.
+        EXPECT_TRUE(panel.part("fond.mcBtnClose")->visible());
     }
 }
 
