@@ -52,7 +52,8 @@ Measurement ofBuckets(const GraphSeries& series, const Excerpt& excerpt)
     const auto smallest = std::ranges::minmax(within(series.v1, begin, end));
     const auto largest = std::ranges::minmax(within(series.v2, begin, end));
     Measurement figures{std::min(smallest.min, largest.min), std::max(smallest.max, largest.max), series.avg[begin]};
-    if (series.t_stop[begin] >= span.to)
+    // The bucket holds the whole window; one that starts late in it shares the window with the one before.
+    if (series.t_start[begin] <= span.from && series.t_stop[begin] >= span.to)
         return figures;
 
     const auto start = [&](size_t i) { return Sample{series.t_start[i], series.avg[i]}; };
