@@ -117,6 +117,9 @@ TEST_F(GraphModel, AnAnswerIsScaledSortedAndRidOfNonsense)
     EXPECT_THAT(std::tie(buckets->t, buckets->v1, buckets->v2),
                 FieldsAre(ElementsAre(50), ElementsAre(1), ElementsAre(5)));
 
+    const GraphParams nonsense({{"infoType", "value"}, {"factor", "x"}, {"offset", "null"}});
+    EXPECT_THAT(GraphSeries::read("[[[10,10]]]", nonsense, day)->avg, ElementsAre(10));
+
     for (const char* body :
          {"Error: graph does not exist!", "", "{}", "[]", "[[]]", "[null]", "[7]", "[[1,2]]", "[[[1"})
         EXPECT_FALSE(GraphSeries::read(body, params, day)) << body;
@@ -129,6 +132,10 @@ TEST_F(GraphModel, MeterReadingsBecomeWhatWasUsedInEachBucket)
     EXPECT_THAT(halfHours.t_1, ElementsAre(when("10:05"), when("10:30")));
     EXPECT_THAT(halfHours.t_2, ElementsAre(when("10:30"), when("11:00")));
     EXPECT_THAT(halfHours.diff, Pointwise(DoubleNear(1e-9), {20., 21.}));
+
+    const auto onTheBoundary = seriesOf("cumulative", day, {{"10:05", 0}, {"10:30", 10}, {"10:40", 20}});
+    EXPECT_THAT(onTheBoundary.t_2, ElementsAre(when("10:30"), when("10:40")));
+    EXPECT_THAT(onTheBoundary.v_2, ElementsAre(10, 20));
 
     // Two quiet hours without an entry, then a shower.
     const auto water = seriesOf(
