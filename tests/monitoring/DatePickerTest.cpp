@@ -104,6 +104,21 @@ TEST_F(DatePicker, ATypedWindowIsCutToThePeriodOrRefused)
     EXPECT_EQ(readTypedWindow("6.3.2017 08:00:00 - 17:30:00 x y", week), office);
     EXPECT_EQ(readTypedWindow("28.2.2017 08:00:00 - 31.12.2017 08:00:00", week), week);
 
+    const TimeSpan leapYear = between("2016-01-01 00:00", "2017-01-01 00:00");
+    const TimeSpan year = between("2017-01-01 00:00", "2018-01-01 00:00");
+    EXPECT_EQ(readTypedWindow("29.2.2016 08:00:00 - 17:30:00", leapYear),
+              between("2016-02-29 08:00", "2016-02-29 17:30:01"));
+    EXPECT_EQ(readTypedWindow("30.4.2017 08:00:00 - 31.12.2017 23:59:59", year),
+              between("2017-04-30 08:00", "2018-01-01 00:00"));
+    for (const char* text : {"6.0.2017 08:00:00 - 17:30:00", "31.4.2017 08:00:00 - 17:30:00",
+                             "29.2.2017 08:00:00 - 17:30:00", "1.12.2017 08:00:00 - 32.12.2017 08:00:00"})
+        EXPECT_EQ(readTypedWindow(text, year), std::nullopt) << text;
+    const TimeSpan newYear = between("2018-12-31 00:00", "2019-01-07 00:00");
+    EXPECT_EQ(readTypedWindow("31.12.2018 08:00:00 - 31.12.2018 09:00:00", newYear),
+              between("2018-12-31 08:00", "2018-12-31 09:00:01"));
+    for (const char* text : {"31.12.2018 08:00:00 - 2.1.2019 08:00:00", "1.1.2019 08:00:00 - 2.1.2019 08:00:00"})
+        EXPECT_EQ(readTypedWindow(text, newYear), std::nullopt) << text;
+
     for (const char* text :
          {"", "6.3.2017 08:00:00-17:30:00", "6.3.2017 08:00:00 - 17:30:00 x", "6.3.2017 08:00 - 17:30",
           "6.3.2017 08:00:00 - 08:00:00", "6.3.2017 08:00:00 - 24:00:00", "6.3.2017 08::00 - 17:30:00",
