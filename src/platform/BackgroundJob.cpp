@@ -18,6 +18,8 @@ namespace {
 #ifdef __GLIBC__
 /// One heap for all threads. With one each, every worker would keep the most that it has ever needed for a picture.
 [[maybe_unused]] const int singleHeap = mallopt(M_ARENA_MAX, 1);
+/// Pictures are mapped and given back whole, so that the heap never keeps the most that a burst of them needed.
+[[maybe_unused]] const int picturesMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 
 /// Not Qt's global pool: its image conversions wait for that one, and would do so from within our jobs.
