@@ -13,10 +13,11 @@ namespace {
 
 TEST(Loopback, OnlyAddressesOfTheLoopbackNetworkPass)
 {
-    for (const char* host : {"127.0.0.1", "127.255.255.254", "127.1.2.3"})
+    for (const char* host : {"127.0.0.1", "127.255.255.254", "127.1.2.3", "127.1"})
         EXPECT_TRUE(Loopback::permits(host)) << host;
-    for (const char* host : {"192.168.1.10", "10.0.0.1", "172.16.0.1", "128.0.0.1", "126.255.255.255", "0.0.0.0", "::1",
-                             "::", "localhost", "box.example", ""})
+    for (const char* host :
+         {"192.168.1.10", "10.0.0.1", "172.16.0.1", "128.0.0.1", "126.255.255.255", "0.0.0.0", "255.255.255.255",
+          "8.8.8.8", "::1", "::", "fe80::1", "localhost", "127.0.0.1.example.com", "box.example", ""})
         EXPECT_FALSE(Loopback::permits(host)) << host;
 }
 
