@@ -25,6 +25,16 @@ void dragCursor(AppDriver& app, QPointF by)
     app.advance(200);
 }
 
+/// Logs in as integrator on the way, as the living room's reading scene asks.
+void openEditorOfReading(AppDriver& app)
+{
+    app.open("Living room", "scene");
+    app.tapTile("Reading");
+    app.type(Globals.IntPwd);
+    app.key(Qt::Key_Return);
+    app.advance(200);
+}
+
 /// Each write, with the milliseconds since the first.
 std::vector<std::pair<QString, qint64>> timedWrites(box::Box& box)
 {
@@ -45,11 +55,7 @@ TEST(Scenes, WhatIsRecordedInTwoRoomsPlaysAfterARestart)
     const auto write = [&](const char* room, const char* function, const char* role, const char* hex) {
         return "SE " + app.box.project().function(room, function)[role].address + '=' + hex;
     };
-    app.open("Living room", "scene");
-    app.tapTile("Reading");
-    app.type(Globals.IntPwd);
-    app.key(Qt::Key_Return);
-    app.advance(200);
+    openEditorOfReading(app);
     app.tap("Clear");
     app.tap("Add");
 
@@ -110,11 +116,7 @@ TEST(Scenes, APlayGoesOnToItsEndAfterItsPageIsLeft)
 TEST(Scenes, ThePanelThatThePlayingSourceOpensRecordsUnderThatSource)
 {
     AppDriver app;
-    app.open("Living room", "scene");
-    app.tapTile("Reading");
-    app.type(Globals.IntPwd);
-    app.key(Qt::Key_Return);
-    app.advance(200);
+    openEditorOfReading(app);
     app.tap("Add");
 
     // Nobody taps a tile here: the source that is playing opens its panel when its status comes.
