@@ -5,6 +5,7 @@
 #include "connections/myConURL.h"
 #include "data/store/paramVisu_AIR.h"
 #include "platform/EventLoop.h"
+#include "platform/Node.h"
 #include "shell/services/Globals.h"
 
 #include <algorithm>
@@ -47,9 +48,14 @@ void ConnectionRegistry::open(const ElemList<InterfaceRecord>& records, Text* te
             interfaces[keyOf(record->ID)] = opened;
         }
     }
-    // Without a box nobody would ever replace the last words of the old one.
-    if (texte && std::ranges::none_of(interfaces, [](const auto& entry) { return entry.second->display_flag; }))
-        texte->setText({});
+    // Without a box nobody would ever replace the last words of the old one, nor take down the banner it raised while
+    // it closed.
+    if (std::ranges::none_of(interfaces, [](const auto& entry) { return entry.second->display_flag; })) {
+        if (texte)
+            texte->setText({});
+        if (Globals.mcNotConnected)
+            Globals.mcNotConnected->setVisible(false);
+    }
 }
 
 void ConnectionRegistry::showStates(const QString& reporter)

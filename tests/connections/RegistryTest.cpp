@@ -44,6 +44,7 @@ TEST_F(Registry, TheTextAndTheOverlayFollowTheBox)
 
     myConnections.open({interface("2", "URL")}, &texte);
     EXPECT_EQ(shownAfter(0), "");
+    EXPECT_FALSE(overlay.visible());
 }
 
 TEST_F(Registry, TheTextNamesTheReporterAndListsAllThatAreDown)

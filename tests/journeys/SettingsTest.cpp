@@ -240,6 +240,33 @@ TEST(Settings, SeveralProjectsAreKeptApart)
     EXPECT_THAT(stored(), ElementsAre(ConfigRow::defaultRow(0, 0, "en")));
 }
 
+TEST(Settings, SteppingToAProjectWithoutABoxTakesDownTheBoxState)
+{
+    Settings app({.homePage = "Kitchen"});
+    box::Project devicesOnly = box::smallProject();
+    std::erase_if(devicesOnly.interfaces, [](const box::Interface& each) { return each.type == "KNX"; });
+    TestBox flat(app, std::move(devicesOnly));
+    app.touch("mcZnBtnAdd");
+    app.enter("mcZn1", flat.host);
+    app.enter("mcZn2", QString::number(flat.httpPort()));
+    app.enter("mcZn3", "demo");
+    app.enter("mcZn4", "demo");
+    app.touch("mcZn9");
+    app.touch("mcZn_prj_Back");
+    app.leaveSettings();
+    ASSERT_FALSE(app.shows("NOT CONNECTED"));
+    ASSERT_EQ(app.box.line().openConnections(), 1);
+
+    // The connection that closes reports itself down, and the project stepped to has nothing that would answer that.
+    app.openSettings();
+    app.touch("mcZn_prj_Next");
+    app.leaveSettings();
+    EXPECT_EQ(app.title(), "HOME");
+    EXPECT_EQ(app.box.line().openConnections(), 0);
+    EXPECT_FALSE(app.shows("NOT CONNECTED"));
+    EXPECT_THAT(app.texts(&app.find("txtConnections")), IsEmpty());
+}
+
 TEST(Settings, ADamagedProjectLeadsToTheSettings)
 {
     AppDriver app({.project = box::smallProject()});

@@ -79,8 +79,6 @@ bool myAppRoot::readProject()
 
 void myAppRoot::showProject()
 {
-    // A new box connection raises the banner again; a project without one must not inherit it.
-    frame_->mcNotConnected.setVisible(false);
     Navigation->init(Globals.paramVisu->getNavigation(), Globals.barre_haut_h);
     myConnections.init(frame_->txtConnections.texte);
 }
