@@ -122,6 +122,20 @@ TEST(Timers, ANameTypedBeforeARecordingIsStillThereToBeSaved)
     EXPECT_EQ(app.box.service<TimerService>().timers[8]["t_name"], "Reading");
 }
 
+TEST(Timers, ATimersSceneGoesByTheNameThatTheBoxHas)
+{
+    AppDriver app;
+    app.open("Villa", "timer");
+    app.tap(cell(app, {2025, 3, 15}));
+    app.tap("20:00  Barbecue");
+    app.tap(app.find("name.mcZn"));
+    app.type(" by the lake");
+    app.tap("Config");
+    EXPECT_TRUE(app.shows("Barbecue", &app.first<myCmdScene>()));
+    recordTheReadingLamp(app);
+    EXPECT_EQ(app.box.service<SceneService>().scene(SceneService::OfTimer, "5").name, "Barbecue");
+}
+
 TEST(Timers, AWeekTimerIsSwitchedEditedAndGivenAScene)
 {
     for (const auto profile : {DisplayProfile::Tablet, DisplayProfile::Phone}) {

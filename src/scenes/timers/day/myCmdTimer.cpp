@@ -171,8 +171,10 @@ void myCmdTimer::tapList(QPointF point)
     if (!hit)
         return timerEditor_.hide();
     reloadEditor();
-    if (current_)
+    if (current_) {
+        sceneTitle_ = current_->t_name();
         Globals.ID_Fonction = current_->ID();
+    }
 }
 
 /// A timer's scene can only be edited while the box has the timer as it is shown.
@@ -207,7 +209,7 @@ void myCmdTimer::deleteTimer()
 void myCmdTimer::openScene()
 {
     if (current_)
-        sceneEditor_.initCmd(current_->t_name(), current_->ID(), true);
+        sceneEditor_.initCmd(sceneTitle_, current_->ID(), true);
 }
 
 /// Leaving the scene editor after a recording opens the page anew, which closes this editor as well. A new name, which
@@ -256,6 +258,7 @@ void myCmdTimer::timerSaved(const XmlElement& answer)
     if (current_) {
         const auto same = std::ranges::find(timers_, current_->ID(), &CalendarTimer::ID);
         current_ = same == timers_.end() ? nullptr : *same;
+        sceneTitle_ = current_ ? current_->t_name() : QString();
     }
     showAsSaved();
 }

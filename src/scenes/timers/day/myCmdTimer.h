@@ -78,6 +78,8 @@ private:
 
     CalendarTimers timers_;
     std::shared_ptr<CalendarTimer> current_;
+    /// The current timer's name as the box has it, which its scene goes by: a name typed since is not saved yet.
+    QString sceneTitle_;
     QStringList deletedIDs_;
     double lastID_ = NaN;
     double highestSentID_ = NaN;
