@@ -120,6 +120,8 @@ TEST_F(WeekTimer, TheSwitchWritesAndTheStatusPaintsTheRows)
     EXPECT_EQ(tint(), codeCouleur.c_base);
     EXPECT_FALSE(row(0).select);
     EXPECT_THAT(newWrites(), testing::IsEmpty());
+    driver.tap("Delete");
+    EXPECT_EQ(driver.all<myLineTimerWeek>().size(), 3) << "nothing is shown selected";
 
     flip(false);
     EXPECT_THAT(newWrites(), ElementsAre("SE 1/0/1=0", "SE 1/0/1=0"));

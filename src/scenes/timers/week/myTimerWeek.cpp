@@ -127,6 +127,8 @@ void myTimerWeek::setStatus(const KNXEvent& event)
 void myTimerWeek::setAff()
 {
     switch_.setState(objStatus.value_1() == 1);
+    // The rows are all painted alike now, so none may stay the one that Delete, Config and the time field act on.
+    selected_ = nullptr;
     light(nullptr);
 }
 
