@@ -348,11 +348,19 @@ TEST(HomePagePicker, TheColumnsFollowTheChoiceAndClosingStoresIt)
 
 TEST(HomePagePicker, AHomePageOutsideTheTreeMarksNothingAndAGapBetweenButtonsChoosesNothing)
 {
-    Settings app;
-    Globals.Homepage_ID = "999";
+    box::Project house = box::demoHouse();
+    house.place("Sauna").room("Steam bath");
+    Settings app({.project = std::move(house)});
+    // Below a room there are still places, but none that the picker offers.
+    for (const QString& outside : {app.box.project().place("Steam bath").ID(), QString("999")}) {
+        Globals.Homepage_ID = outside;
+        app.touch("mcZn8");
+        EXPECT_EQ((app.column(0) + " | " + app.column(1) + " | " + app.column(2)).toStdString(),
+                  "Villa, Guest house | Loft, Garden level | Lounge, Sauna")
+            << outside.toStdString();
+        app.touch("mcZnClose");
+    }
     app.touch("mcZn8");
-    EXPECT_EQ((app.column(0) + " | " + app.column(1) + " | " + app.column(2)).toStdString(),
-              "Villa, Guest house | Loft, Garden level | Lounge, Sauna");
 
     const Node& villa = *app.text("Villa").parent();
     app.tap(villa.toScreen({villa.width() / 2, villa.height() + 2.5}));

@@ -31,11 +31,14 @@ bool isHomePage(const NavigationNode& place)
     return toNumber(place.ID) == toNumber(Globals.Homepage_ID);
 }
 
-/// From the building down to the home page; empty when that is no place of the tree.
-Path pathToHomePage(const Places& places)
+/// From the building down to the home page; empty when that is no building, floor or room of the tree. The places
+/// below a room have no column, and so are never a home page here.
+Path pathToHomePage(const Places& places, size_t depth = 0)
 {
+    if (depth == placeTypes.size())
+        return {};
     for (const auto& place : places) {
-        Path path = pathToHomePage(place->elem);
+        Path path = pathToHomePage(place->elem, depth + 1);
         if (isHomePage(*place) || !path.empty()) {
             path.insert(path.begin(), place.get());
             return path;
