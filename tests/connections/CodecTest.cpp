@@ -205,6 +205,7 @@ TEST(Codec, WritesAreCutAndClampedToTheirType)
         {"12", "-1", "00000000"},
         {"13", "1e10", "7FFFFFFF"},
         {"14", "1e300", "7F7FFFFF"},
+        {"14", "null", "7FC00000"},
         {"15", "305419896", "12345678"},
         {"16", "KNX ok", "4B4E58206F6B0000000000000000"},
         {"16", "abcdefghijklmnopqrst", "6162636465666768696A6B6C6D6E"},

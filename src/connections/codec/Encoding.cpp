@@ -92,10 +92,14 @@ QString shortFloat(double value)
     return hex((mantissa < 0 ? 0x8000 : 0) | exponent << 11 | (mantissa & 2047), 4);
 }
 
-QString singleFloat(double value)
+/// The one type that does not truncate, and so has room for a text that is no number: it goes as NaN.
+QString singleFloat(const QString& text)
 {
     constexpr double largest = std::numeric_limits<float>::max();
-    return hex(std::bit_cast<quint32>(static_cast<float>(std::clamp(value, -largest, largest))), 8);
+    const double value = toNumber(text);
+    const float single = isNumber(value) ? static_cast<float>(std::clamp(value, -largest, largest))
+                                         : std::numeric_limits<float>::quiet_NaN();
+    return hex(std::bit_cast<quint32>(single), 8);
 }
 
 Encoded hvacMode(const WriteRecord& record)
@@ -225,7 +229,7 @@ const TypeTable<Rule>& rules()
         {u"11", unsignedOf(6)},
         {u"12", unsignedOf(8)},
         {u"13", signedOf(8)},
-        {u"14", ofNumber(singleFloat)},
+        {u"14", ofText(singleFloat)},
         {u"15", unsignedOf(8)},
         {u"16", ofText([](const QString& text) { return octets(text, 14); })},
         {u"17", byteUpTo(63)},
