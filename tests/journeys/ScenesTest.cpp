@@ -30,6 +30,7 @@ void openEditorOfReading(AppDriver& app)
 {
     app.open("Living room", "scene");
     app.tapTile("Reading");
+    app.tap(app.find("btnTxt"));
     app.type(Globals.IntPwd);
     app.key(Qt::Key_Return);
     app.advance(200);

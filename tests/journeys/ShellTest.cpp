@@ -187,6 +187,8 @@ TEST(Login, OnlyTheExactPasswordOpensAndEachOpeningIsAnsweredOnce)
     Globals.login->f_close = [&](bool access) { answers.push_back(access); };
 
     Globals.login->f_open();
+    EXPECT_EQ(app.screen().focus(), nullptr) << "the keyboard comes with a press on the field";
+    app.tap(app.find("btnTxt"));
     for (const char* wrong : {"", "sesame", "Sesame ", "Sesam"}) {
         app.type(wrong);
         app.tap(app.find("btnLogin"));
@@ -198,6 +200,7 @@ TEST(Login, OnlyTheExactPasswordOpensAndEachOpeningIsAnsweredOnce)
     EXPECT_THAT(answers, ElementsAre(false));
 
     Globals.login->f_open();
+    app.tap(app.find("btnTxt"));
     app.type("Sesame");
     EXPECT_FALSE(app.shows("Access denied") || app.shows("Sesame"));
     app.key(Qt::Key_Return);

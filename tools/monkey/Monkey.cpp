@@ -181,10 +181,14 @@ void Monkey::turnWheel()
 
 void Monkey::type()
 {
-    const bool login = Globals.container->part("loginLayer.obj_login")->visible();
+    Node& loginDialog = *Globals.container->part("loginLayer.obj_login");
+    const bool login = loginDialog.visible();
     const QString word = login && !dice_.oneIn(3) ? Globals.IntPwd : dice_.oneOf(words);
     journal_.write("type " + (word == Globals.IntPwd ? "the password" : '"' + word + '"'));
     commands_.given();
+    // As a person would, to bring up the keyboard.
+    if (login)
+        app_.tap(*loginDialog.part("mcCard.btnTxt"));
     // Editing the box's port would make that of some other program.
     if (login || app_.side() == Side::settings || dice_.oneIn(2))
         app_.key(Qt::Key_A, Qt::ControlModifier);

@@ -16,6 +16,7 @@ const Tour::Leg scenes("scenes", [](const Tour& tour) {
         return;
 
     app.tapTile("Film night");
+    app.tap(app.find("btnTxt"));
     app.type(Globals.IntPwd);
     app.key(Qt::Key_Return);
     app.advance(200);

@@ -60,7 +60,6 @@ void myLogin::f_open()
     mcTxtAccessDenied->setVisible(false);
     txt->setText({});
     setVisible(true);
-    txt->focus();
 }
 
 void myLogin::check()
