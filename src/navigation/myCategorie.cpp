@@ -26,13 +26,13 @@ constexpr Proportions inStrip{.card = 0.87, .lift = 0.062, .gutter = 0};
 
 myCategorie::myCategorie(std::shared_ptr<ThemeRecord> record, int index)
     : myCategorieSmall(record->param.number("logo")), param(std::move(record)), ID(param->ID), n(index),
-      name_(addLabel(*this, "mcTxt", {}, {.align = Align::centre})), mcZn2(addPart<Zone>("mcZn2")),
-      mcZn(addPart<Zone>("mcZn"))
+      name_(addLabel(*this, "mcTxt", {}, {.align = Align::centre, .letterSpacing = 1.3})),
+      mcZn2(addPart<Zone>("mcZn2")), mcZn(addPart<Zone>("mcZn"))
 {
+    myCategorie::setText();
     setOpacity(categoryOpacity(*param));
     setColor(State::unselect);
     mcZn.onPress = [this] { f_onPress(); };
-    myCategorie::setText();
     Globals.addLangElem(*this);
 }
 

@@ -82,6 +82,8 @@ Text::Text(const QRectF& box, const TextStyle& style, const QString& text) : box
 
 void Text::setText(const QString& text)
 {
+    if (laterSpacing_)
+        setLetterSpacing(*laterSpacing_);
     if (change(text_, text))
         layout_.reset();
 }
@@ -103,6 +105,11 @@ void Text::setLetterSpacing(double spacing)
     TextStyle style = style_;
     style.letterSpacing = spacing;
     setStyle(style);
+}
+
+void Text::setLetterSpacingOfLaterText(double spacing)
+{
+    laterSpacing_ = spacing;
 }
 
 QRectF Text::inkBounds() const

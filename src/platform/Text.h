@@ -34,6 +34,8 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
     void setLetterSpacing(double spacing);
+    /// The spacing of every text written from now on. The text shown keeps the spacing it was written with.
+    void setLetterSpacingOfLaterText(double spacing);
 
     /// What a reader sees, but for elision.
     virtual QString shownText() const { return text_; }
@@ -68,6 +70,7 @@ private:
     QRectF box_;
     TextStyle style_;
     QString text_;
+    std::optional<double> laterSpacing_;
     mutable std::optional<Layout> layout_;
 };
 

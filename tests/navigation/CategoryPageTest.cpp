@@ -157,6 +157,23 @@ TEST(CategoryPage, ReturnsToTheGridAfter59MinutesWithoutARelease)
     EXPECT_EQ(app.called(), QStringList{});
 }
 
+TEST(CategoryPage, ANameKeepsTheSpacingItWasWrittenWithAndANewOneTakesThePaintersSpacing)
+{
+    PageDriver app(categories(2));
+    const auto spacing = [&](int index) {
+        return static_cast<const Text*>(app.tile(index).part("mcTxt.texte"))->style().letterSpacing;
+    };
+    EXPECT_EQ(spacing(0), 1.3);
+    app.tap(app.tile(1));
+    app.advance(100);
+    EXPECT_EQ(spacing(0), 1.3);
+    EXPECT_EQ(spacing(1), 1.3);
+
+    Globals.setLang("de");
+    EXPECT_EQ(spacing(0), 1.5);
+    EXPECT_EQ(spacing(1), 1.5);
+}
+
 TEST(CategoryPage, LeavesOutHiddenTypesDimsWhatCannotBeRecordedAndFollowsTheLanguage)
 {
     PageDriver app({});

@@ -181,8 +181,10 @@ TEST_F(Painters, ADisplayOfAnUnknownTypeKeepsItsLook)
 TEST_F(Painters, TheTitleGetsSpacedLettersAndNoBackground)
 {
     build({"mcFond", "texte2"});
-    const auto& title = element.part("texte2")->addPart<Text>("texte", QRectF(0, 0, 100, 20));
+    auto& title = element.part("texte2")->addPart<Text>("texte", QRectF(0, 0, 100, 20), TextStyle{}, "HOME");
     theme.setColorBarreTxt(element);
+    EXPECT_EQ(title.style().letterSpacing, 0);
+    title.setText("Kitchen");
     EXPECT_EQ(title.style().letterSpacing, 1.3);
     EXPECT_FALSE(element.part("mcFond")->visible());
 }

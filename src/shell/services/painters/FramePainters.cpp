@@ -5,10 +5,10 @@
 namespace lumo {
 namespace {
 
-void spaceLetters(Node* part, double spacing)
+void spaceLaterLetters(Node* part, double spacing)
 {
     if (auto* text = dynamic_cast<Text*>(part))
-        text->setLetterSpacing(spacing);
+        text->setLetterSpacingOfLaterText(spacing);
 }
 
 void paintNavigationEntry(const ColourTheme& theme, Node& entry, State state, const char* label)
@@ -44,8 +44,8 @@ void ColourTheme::setColorLogo(Node& logo, State state) const
 
 void ColourTheme::setColorBarreTxt(Node& title) const
 {
-    spaceLetters(title.part("texte1.texte"), 1.3);
-    spaceLetters(title.part("texte2.texte"), 1.3);
+    spaceLaterLetters(title.part("texte1.texte"), 1.3);
+    spaceLaterLetters(title.part("texte2.texte"), 1.3);
     Coat(title).always({{"texte1", {gris_5, 0}}, {"texte2 mcFond", c_base}, {"mcFond", hidden}});
 }
 
@@ -66,7 +66,7 @@ void ColourTheme::setColorElemNavigationFunction(Node& button, State state) cons
 
 void ColourTheme::setColorCategorie(Node& tile, State state) const
 {
-    spaceLetters(tile.part("mcTxt.texte"), 1.5);
+    spaceLaterLetters(tile.part("mcTxt.texte"), 1.5);
     Coat(tile).bySelection(state, {
                                       {"mcFond", c_base, gris_2},
                                       {"mcEffet", c_base, gris_1},
