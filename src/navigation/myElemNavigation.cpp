@@ -21,7 +21,8 @@ myElemNavigation::myElemNavigation(const QString& name, const QString& roomID)
     : nom(name), ID(roomID), fct_list(addPart("fct_list"))
 {
     drawNavigationCard(*this, plate, Look::fieldRadius);
-    addLabel(*this, "mcTxt", plate.adjusted(12, 0, -8, 0), {.letterSpacing = 1.3}, nom);
+    // Heavier than the default: the pale name stands on the light face of the chosen row too.
+    addLabel(*this, "mcTxt", plate.adjusted(12, 0, -8, 0), {.weight = Weight::semiBold, .letterSpacing = 1.3}, nom);
     addPart<Zone>("mcZn", QRectF(0, 0, plate.right(), pitch));
 
     fct_list.setPosition(plate.width() + 6, (pitch - iconSize) / 2);

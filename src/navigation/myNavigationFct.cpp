@@ -28,8 +28,7 @@ void myNavigationFct::setColor(State state)
 void drawNavigationCard(Node& owner, const QRectF& rect, double radius)
 {
     const QPainterPath face = roundedRect(rect, radius);
-    // At full strength the selected face would be too light for the pale name on it.
-    owner.addPart("mcFond").add<Shape>(face).setOpacity(0.7);
+    owner.addPart<Shape>("mcFond", face);
     owner.addPart<Shape>("mcOmbre", face, Stroke{Look::hairline});
     owner.addPart<Shape>("mcExt", face, Stroke{Look::buttonOutline});
 }

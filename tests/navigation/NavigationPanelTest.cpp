@@ -1,5 +1,6 @@
 #include "NavigationDriver.h"
 #include "box/project/CategoryKinds.h"
+#include "shell/services/codeCouleur.h"
 
 namespace lumo {
 namespace {
@@ -201,6 +202,35 @@ TEST(NavigationPanel, WhatCannotBeRecordedIsDimmedAndDeadUntilTheRecordingEnds)
     app.panel.setModeScene();
     for (const auto* each : app.all<myNavigationFct>())
         EXPECT_TRUE(each->enabled());
+}
+
+TEST(NavigationPanel, FacesShowAtThePaintersStrength)
+{
+    Driver app;
+    Globals.paramVisu = std::make_shared<paramVisu_AIR>();
+    app.place<Shape>({}, QRectF(0, 0, 1024, 768), Rgb{0});
+    auto& icon = app.place<myNavigationFct>({100, 100}, std::make_shared<ThemeRecord>("Light", "light", "7"));
+    auto& room = app.place<myElemNavigation>({100, 300}, "Hall", "8");
+    // Left of the pictogram and of the name, clear of the outlines.
+    const QPointF onIcon(108, 132), onRoom(108, 323);
+
+    const ColourTheme& theme = codeCouleur;
+    const struct {
+        State state;
+        Rgb colour;
+        double alpha;
+    } cases[] = {{State::select, theme.c_blanc, 0.35}, {State::unselect, theme.gris_6, 0.1}};
+    for (const auto& [state, colour, alpha] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        icon.setColor(state);
+        room.setColor(state);
+        for (const QPointF point : {onIcon, onRoom}) {
+            const Rgb shown = app.pixel(point);
+            EXPECT_NEAR(qRed(shown), qRed(colour) * alpha, 2);
+            EXPECT_NEAR(qGreen(shown), qGreen(colour) * alpha, 2);
+            EXPECT_NEAR(qBlue(shown), qBlue(colour) * alpha, 2);
+        }
+    }
 }
 
 TEST(NavigationPanel, ShowsAndHandsOverNothingWithoutABuilding)
