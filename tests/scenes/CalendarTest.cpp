@@ -123,6 +123,34 @@ TEST_F(Calendar, OnlyDaysFromTodayOnAreHandedOverWithAllTheirTimers)
     EXPECT_TRUE(driver.shows("April 2025"));
 }
 
+TEST(CalendarDay, TheNumberOfADayThatCannotBeChosenShowsOnlyItsPaleTint)
+{
+    const ColourTheme& theme = codeCouleur;
+    // The greys are grey enough to be judged by their green alone.
+    const auto over = [](int ground, Rgb colour, double alpha) {
+        return roundToInt(ground + (qGreen(colour) - ground) * alpha);
+    };
+    const int face = over(255, theme.gris_1, 0.5);
+    Driver driver;
+    driver.place<Shape>({}, QRectF(0, 0, 1024, 768), Rgb{0xFFFFFF});
+    const auto& coming = driver.place<myAffDay>({100, 100}, march(8), true, false);
+    const auto& past = driver.place<myAffDay>({100, 300}, march(8), false, false);
+
+    const QImage picture = driver.picture();
+    const auto darkestOfNumber = [&](const Node& day) {
+        int darkest = 255;
+        for (int x = 11; x < 40; ++x) {
+            for (int y = 2; y < 19; ++y) {
+                const QPoint at = driver.screen().view().map(day.toScreen({x + 0.5, y + 0.5})).toPoint();
+                darkest = std::min(darkest, qGreen(picture.pixel(at)));
+            }
+        }
+        return darkest;
+    };
+    EXPECT_NEAR(darkestOfNumber(coming), qGreen(theme.gris_5), 1);
+    EXPECT_NEAR(darkestOfNumber(past), over(face, theme.gris_3, 0.5), 1);
+}
+
 TEST_F(Calendar, PagingStopsAtTheCurrentMonthAndALateAnswerIsDropped)
 {
     service.keep(timerOn(march(31), 1, "Once", {8, 0}));

@@ -29,14 +29,8 @@ Node& myAffDay::addParts()
     QPainterPath band;
     band.addRect(head);
     addPart<Shape>("mcFond2", card.mcFond.path().intersected(band));
-    const auto addNumber = [&](std::string name) -> Text& {
-        return addLabel(*this, std::move(name), head.adjusted(10, 0, -10, 0), {Look::smallText, Weight::semiBold},
-                        QString::number(cDate.day()));
-    };
-    // The half-transparent tint of an inactive day can only be read on a darker ground.
-    if (etat == State::inactif)
-        codeCouleur.setElemColor(addNumber("dateGround").parent(), codeCouleur.gris_5);
-    addNumber("mcDate");
+    addLabel(*this, "mcDate", head.adjusted(10, 0, -10, 0), {Look::headingText, Weight::semiBold},
+             QString::number(cDate.day()));
     return addPart("mcTimerList");
 }
 
