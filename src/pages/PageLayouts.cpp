@@ -11,7 +11,8 @@ namespace {
 struct HeaderLine {
     double x;
     double length;
-    Rgb colour = ColourTheme::c_blanc;
+    /// Where the line shows in a colour of its own rather than in the header's.
+    std::optional<Rgb> ownColour;
 };
 
 /// What sets one builder apart from another.
@@ -30,8 +31,12 @@ void layOut(PageContent& content, const PageList& groups, const MakeTile& makeTi
     double y = PageContent::topMargin;
     PageTile* last = nullptr;
     for (const PageGroup& group : groups) {
-        const auto& [x, length, colour] = plan.header;
-        content.headerLayer().add<myGroupe>(group.title, group.ID, length, colour).setPosition(x, y);
+        const auto& [x, length, ownColour] = plan.header;
+        Node& headers = content.headerLayer();
+        const std::optional<Rgb> inHeader = ownColour ? std::nullopt : std::optional(ColourTheme::c_blanc);
+        headers.add<myGroupe>(group.title, group.ID, length, inHeader).setPosition(x, y);
+        if (ownColour)
+            myGroupe::addLine(headers, length, *ownColour).setPosition(x, y);
         y += myGroupe::headerHeight;
         for (int n = 0; const auto& function : group.functions) {
             if (auto tile = makeTile(*function)) {

@@ -5,14 +5,22 @@
 
 namespace lumo {
 
-myGroupe::myGroupe(const QString& title, QString identifier, double lineLength, Rgb lineColour)
+myGroupe::myGroupe(const QString& title, QString identifier, double lineLength, std::optional<Rgb> lineColour)
     : ID(std::move(identifier)), lineLength_(lineLength)
 {
     constexpr double indent = 6;
-    constexpr double lineY = 33;
     addPart<Text>("texte", QRectF(indent, 2, lineLength - 2 * indent, 28), TextStyle{.size = Look::headingText}, title);
-    addPart<Shape>("mcLine", QRectF(0, lineY, lineLength, 1), lineColour).setOpacity(0.4);
+    if (lineColour)
+        addLine(*this, lineLength, *lineColour);
     setColor(State::unselect);
+}
+
+Shape& myGroupe::addLine(Node& owner, double length, Rgb colour)
+{
+    constexpr double lineY = 33;
+    Shape& line = owner.addPart<Shape>("mcLine", QRectF(0, lineY, length, 1), colour);
+    line.setOpacity(0.4);
+    return line;
 }
 
 void myGroupe::setColor(State state)

@@ -65,6 +65,36 @@ TEST(PageLayouts, PlaceTheTilesAndTheNextHeader)
     }
 }
 
+TEST(PageLayouts, OnlyTheGreenLineOfTheCameraGridEscapesTheTintOfItsHeader)
+{
+    using namespace PageLayouts;
+    const ColourTheme& theme = codeCouleur;
+    const struct {
+        Builder* builder;
+        bool portrait;
+        Rgb colour;
+        double alpha;
+    } cases[] = {
+        {cameraGrid, false, 0x00FF00, 0.4},
+        {cameraGrid, true, theme.gris_10, 0.8 * 0.4},
+        {standard, false, theme.gris_10, 0.8 * 0.4},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const auto& [builder, portrait, colour, alpha] = each;
+        PageDriver app(portrait);
+        auto& content = app.first<PageContent>();
+        builder(content, {{"A", "1", {}}}, [](const PageRecord&) { return nullptr; });
+        const QPointF onLine = app.find("mcLine", &content).toScreen({100, 33.5});
+        const Rgb ground = app.pixel(onLine + QPointF(0, 4));
+        const Rgb shown = app.pixel(onLine);
+        const auto mix = [&](int below, int above) { return below + (above - below) * alpha; };
+        EXPECT_NEAR(qRed(shown), mix(qRed(ground), qRed(colour)), 1);
+        EXPECT_NEAR(qGreen(shown), mix(qGreen(ground), qGreen(colour)), 1);
+        EXPECT_NEAR(qBlue(shown), mix(qBlue(ground), qBlue(colour)), 1);
+    }
+}
+
 TEST(PageLayouts, AWeatherFunctionWithoutATileLeavesItsPlaceEmpty)
 {
     PageDriver app;
