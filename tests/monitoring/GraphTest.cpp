@@ -136,6 +136,24 @@ TEST_F(Graph, ASpikeAmongThousandsOfPointsIsPainted)
     EXPECT_EQ(pixel(onPlot(410)), codeCouleur.gris_1);
 }
 
+TEST_F(Graph, TheStripsOutlineLeansBackAndStaysAroundTheMiddleOfTheStrip)
+{
+    // 4:3 and 16:10.
+    for (const double width : {1024.0, 1229.0}) {
+        SCOPED_TRACE(width);
+        Globals.stage_width = width;
+        open();
+        const Node& outline = find("mcExt2");
+        const QRectF flat = outline.contentBounds();
+        const QRectF posed = outline.bounds();
+        EXPECT_NEAR(posed.width(), flat.width(), 0.01);
+        EXPECT_NEAR(posed.center().x(), flat.center().x(), 0.01);
+        EXPECT_NEAR(posed.center().y(), flat.center().y(), 0.01);
+        EXPECT_LT(posed.height(), flat.height() - 0.5);
+        EXPECT_GT(posed.height(), flat.height() - 2);
+    }
+}
+
 TEST_F(Graph, OddAnswersGiveASanePictureOfAnyKind)
 {
     const std::vector<Logged> answers[] = {

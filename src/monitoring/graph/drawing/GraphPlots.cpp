@@ -3,6 +3,8 @@
 #include "shell/services/codeCouleur.h"
 #include "shell/services/mySymbol.h"
 
+#include <QMatrix4x4>
+
 namespace lumo {
 namespace {
 
@@ -16,6 +18,18 @@ const QRectF& addPlot(Node& graph, const QRectF& plot, const std::string& suffix
 {
     Card(graph, plot, {.radius = plotRadius}, suffix);
     return plot;
+}
+
+/// The strip's outline leans back a little about the strip's long middle line, which draws it just inside the
+/// strip's face. Much further and its rounded ends would part from the face's.
+QMatrix4x4 leaningBack(const QRectF& strip)
+{
+    constexpr float lean = 12;
+    QMatrix4x4 pose;
+    pose.translate(static_cast<float>(strip.center().x()), static_cast<float>(strip.center().y()));
+    pose.rotate(lean, 1, 0, 0);
+    pose.translate(static_cast<float>(-strip.center().x()), static_cast<float>(-strip.center().y()));
+    return pose;
 }
 
 void addInnerGlow(Node& outline, const QRectF& plot)
@@ -60,7 +74,9 @@ GraphPlots::GraphPlots(Node& graph, const GraphLayout& layout)
       grips_(graph.add<Shape>(QPainterPath(), codeCouleur.c_base)),
       mcWindowBig(graph.addPart<Shape>("mcWindowBig", QRectF(), codeCouleur.c_base))
 {
-    addInnerGlow(*graph.part("mcExt2"), strip);
+    Node& stripOutline = *graph.part("mcExt2");
+    stripOutline.setPose(leaningBack(strip));
+    addInnerGlow(stripOutline, strip);
     mcWindowBig.setOpacity(0.3);
     hideBand();
 }
