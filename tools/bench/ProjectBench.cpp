@@ -9,6 +9,7 @@
 #include "support/TestBox.h"
 
 #include <QEventLoop>
+#include <QFile>
 
 namespace lumo {
 namespace {
@@ -46,16 +47,30 @@ const Bench::Case load("load", [] {
     Sandbox world;
     TestBox box(world, box::largeProject(largeFunctions / 10));
     provision(box);
-    const double tenth = Bench::median(runs, timeLoad);
+    // The tenth stays beside the whole, so that their loads can take turns and a busy spell of the machine falls on
+    // both of a pair.
+    const QString tenthName = SQLite_lumovex::fileName(1);
+    if (!QFile::copy(projectPath(), Storage::path(tenthName)))
+        throw DriverError("Cannot copy " + projectPath());
+    const auto tenth = std::make_shared<SQLite_lumovex>(tenthName);
 
     box.load(box::largeProject(largeFunctions));
     provision(box);
-    const double whole = Bench::median(runs, timeLoad);
+    const std::shared_ptr<SQLite_lumovex> whole = Globals.myDB;
 
-    Bench::report("load.ms", whole);
+    std::vector<double> durations, growths;
+    for (int run = 0; run < runs; ++run) {
+        Globals.myDB = tenth;
+        const double small = timeLoad();
+        Globals.myDB = whole;
+        durations.push_back(timeLoad());
+        growths.push_back(durations.back() / small);
+    }
+
+    Bench::report("load.ms", Bench::percentile(durations, 50));
     Bench::report("load.check_ms", Bench::median(runs, [] { return Bench::time([] { Globals.myDB->isUsable(); }); }));
     Bench::report("load.vs_scan", Bench::median(runs, [] { return timeLoad() / Bench::time(scan); }));
-    Bench::report("load.growth_10x", whole / tenth);
+    Bench::report("load.growth_10x", Bench::percentile(growths, 50));
 });
 
 struct SyncTimes {
