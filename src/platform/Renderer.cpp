@@ -83,7 +83,10 @@ void Renderer::render(QPainter& painter, const Node& root, const QTransform& vie
     Renderer renderer(region);
     renderer.collect(root, view, {}, region.boundingRect());
     renderer.dropHiddenItems();
+    // The painter may have painted another part of the window just before, and kept its clip.
+    painter.save();
     renderer.paint(painter, background);
+    painter.restore();
 }
 
 void Renderer::collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip)

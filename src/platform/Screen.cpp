@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace lumo {
 namespace {
 
@@ -19,6 +21,14 @@ Screen* currentScreen = nullptr;
 
 /// A notch of the wheel is 120 units of angle and three steps.
 constexpr double wheelAnglePerStep = 40;
+
+/// Past this many pieces waiting to be painted, a new one joins the piece that it makes grow least.
+constexpr size_t mostPieces = 32;
+
+qint64 areaOf(const QRect& rect)
+{
+    return qint64(rect.width()) * rect.height();
+}
 
 Orientation orientationOf(Qt::ScreenOrientation orientation)
 {
@@ -267,13 +277,39 @@ void Screen::damage(const QRectF& area)
     // The margin is for antialiasing and for rectangles that were moved onto whole pixels.
     const QRectF inWindow = view().mapRect(area).adjusted(-2, -2, 2, 2) & QRectF(window_->rect());
     // The parts of an element tend to change together, and adding to the window's region is the dear step.
-    if (const QRect pixels = inWindow.toAlignedRect(); !lastDamage_.contains(pixels))
-        window_->update(lastDamage_ = pixels);
+    const QRect pixels = inWindow.toAlignedRect();
+    if (pixels.isEmpty() || lastDamage_.contains(pixels))
+        return;
+    lastDamage_ = pixels;
+    // Qt clips a paint to its region, and a clip of many pieces makes every fill dearer than the pixels it spares: a
+    // new page painted through the pieces of its tiles took 1.6 times as long as the whole window. So each piece is
+    // a rectangle painted alone, and rectangles that touch become one where that paints no more. Large ones also
+    // where it paints a little more, since each of them would draw again the cards and panels that reach into both.
+    const qint64 large = areaOf(window_->rect()) / 64;
+    QRect piece = pixels;
+    for (;;) {
+        const QRect reach = piece.adjusted(-1, -1, 1, 1);
+        auto other = std::ranges::find_if(waiting_, [&](const QRect& rect) {
+            const qint64 apart = areaOf(rect) + areaOf(piece);
+            const qint64 merged = areaOf(rect | piece);
+            return rect.intersects(reach) && (merged <= apart || (apart >= large && 4 * merged <= 5 * apart));
+        });
+        if (other == waiting_.end() && waiting_.size() >= mostPieces)
+            other = std::ranges::min_element(waiting_, {},
+                                             [&](const QRect& rect) { return areaOf(rect | piece) - areaOf(rect); });
+        if (other == waiting_.end())
+            break;
+        piece |= *other;
+        waiting_.erase(other);
+    }
+    waiting_.push_back(piece);
+    window_->update(piece);
 }
 
 void Screen::paint(const QRegion& region)
 {
     lastDamage_ = {};
+    const std::vector<QRect> pieces = std::exchange(waiting_, {});
     const double ratio = window_->devicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
     QRegion pixels;
@@ -289,7 +325,16 @@ void Screen::paint(const QRegion& region)
             painter.fillRect(toDevice.inverted().mapRect(QRectF(margin)), Qt::black);
         pixels &= picture;
     }
-    Renderer::render(painter, *root_, view() * toDevice, pixels, 0x000000);
+    // Pieces may overlap, and Qt may have asked for more than they hold.
+    QRegion rest = pixels;
+    const auto render = [&](const QRegion& part) {
+        for (const QRect& rect : part)
+            Renderer::render(painter, *root_, view() * toDevice, rect, 0x000000);
+        rest -= part;
+    };
+    for (const QRect& piece : pieces)
+        render(rest & toDevice.mapRect(QRectF(piece)).toAlignedRect());
+    render(rest);
 
     if (statistics_.frames++ == 0)
         firstShown_.start();

@@ -93,6 +93,8 @@ private:
     Statistics statistics_;
     /// Waits to be painted.
     QRect lastDamage_;
+    /// What the window has been asked to repaint since its last paint, in rectangles painted one by one.
+    std::vector<QRect> waiting_;
     Timer firstShown_{0, [this] { onFirstShown(); }, Timer::Once};
 
     NodeRef<TextInput> focus_;

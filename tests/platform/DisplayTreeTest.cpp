@@ -168,6 +168,26 @@ TEST_F(DisplayTree, OnlyWhatChangesIsRepainted)
     EXPECT_LT(screen().statistics().pixels - before.pixels, 50 * 50);
 }
 
+TEST_F(DisplayTree, ScatteredChangesArePaintedWithoutTheSpaceBetweenThem)
+{
+    std::vector<Shape*> spots;
+    for (int n = 0; n < 60; ++n)
+        spots.push_back(&root.add<Shape>(QRectF(15 + n % 10 * 100, 15 + n / 10 * 120, 20, 20), blue));
+    settle();
+
+    const qint64 before = screen().statistics().pixels;
+    for (size_t n = 0; n < spots.size(); n += 3)
+        spots[n]->setColour(red);
+    settle();
+    // Twenty spots with their margins for antialiasing, and nothing of the 940 x 640 pixels that they lie within.
+    EXPECT_LE(screen().statistics().pixels - before, 20 * 24 * 24);
+
+    // More than the screen keeps apart, so that some have to share a rectangle.
+    for (Shape* spot : spots)
+        spot->setColour(green);
+    EXPECT_EQ(stalePixels(), 0);
+}
+
 TEST_F(DisplayTree, PartialRepaintsLeaveNothingStale)
 {
     QRandomGenerator dice(5);
