@@ -33,15 +33,18 @@ void layOut(PageContent& content, const PageList& groups, const MakeTile& makeTi
     for (const PageGroup& group : groups) {
         const auto& [x, length, ownColour] = plan.header;
         Node& headers = content.headerLayer();
+        // Each element is placed before it joins the page, which then repaints where it stands and nowhere else.
         const std::optional<Rgb> inHeader = ownColour ? std::nullopt : std::optional(ColourTheme::c_blanc);
-        headers.add<myGroupe>(group.title, group.ID, length, inHeader).setPosition(x, y);
+        auto header = std::make_unique<myGroupe>(group.title, group.ID, length, inHeader);
+        header->setPosition(x, y);
+        headers.adopt(std::move(header));
         if (ownColour)
-            myGroupe::addLine(headers, length, *ownColour).setPosition(x, y);
+            myGroupe::addLine(headers, {x, y}, length, *ownColour);
         y += myGroupe::headerHeight;
         for (int n = 0; const auto& function : group.functions) {
             if (auto tile = makeTile(*function)) {
+                plan.place(*tile, n, y);
                 last = &content.addTile(std::move(tile));
-                plan.place(*last, n, y);
             }
             ++n;
         }

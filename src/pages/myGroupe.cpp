@@ -11,14 +11,14 @@ myGroupe::myGroupe(const QString& title, QString identifier, double lineLength, 
     constexpr double indent = 6;
     addPart<Text>("texte", QRectF(indent, 2, lineLength - 2 * indent, 28), TextStyle{.size = Look::headingText}, title);
     if (lineColour)
-        addLine(*this, lineLength, *lineColour);
+        addLine(*this, {}, lineLength, *lineColour);
     setColor(State::unselect);
 }
 
-Shape& myGroupe::addLine(Node& owner, double length, Rgb colour)
+Shape& myGroupe::addLine(Node& owner, QPointF header, double length, Rgb colour)
 {
     constexpr double lineY = 33;
-    Shape& line = owner.addPart<Shape>("mcLine", QRectF(0, lineY, length, 1), colour);
+    Shape& line = owner.addPart<Shape>("mcLine", QRectF(header.x(), header.y() + lineY, length, 1), colour);
     line.setOpacity(0.4);
     return line;
 }

@@ -13,9 +13,9 @@ public:
     /// Without a colour the header draws no line of its own.
     myGroupe(const QString& title, QString identifier, double lineLength, std::optional<Rgb> lineColour);
 
-    /// Adds a separator line to the owner where a header at the owner's origin has its own. A line that must keep
-    /// its colour lies beside its header rather than in it, out of the reach of the header's tint.
-    static Shape& addLine(Node& owner, double length, Rgb colour);
+    /// Adds a separator line to the owner where a header at that point of the owner has its own. A line that must
+    /// keep its colour lies beside its header rather than in it, out of the reach of the header's tint.
+    static Shape& addLine(Node& owner, QPointF header, double length, Rgb colour);
 
     void setColor(State state);
 
