@@ -83,10 +83,7 @@ void Renderer::render(QPainter& painter, const Node& root, const QTransform& vie
     Renderer renderer(region);
     renderer.collect(root, view, {}, region.boundingRect());
     renderer.dropHiddenItems();
-    // The painter may have painted another part of the window just before, and kept its clip.
-    painter.save();
     renderer.paint(painter, background);
-    painter.restore();
 }
 
 void Renderer::collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip)
@@ -188,7 +185,11 @@ void Renderer::paint(QPainter& painter, std::optional<Rgb> background) const
     QRect clip;
     for (const Item& item : items_) {
         painter.setTransform(inDevicePixels);
-        if (std::exchange(clip, item.clip) != item.clip)
+        // A clip of one rectangle within the region is the cheap one. Each item gets the rectangle around the pieces of
+        // the region that it reaches, which is one of them wherever they lie apart; an item across several is still
+        // drawn only once.
+        const QRect reach = region_.rectCount() > 1 ? item.clip & (region_ & item.area).boundingRect() : item.clip;
+        if (std::exchange(clip, reach) != reach)
             painter.setClipRect(clip);
         if (item.kind == Item::PlainRect) {
             fill(painter, item.bare, item.colour());

@@ -27,7 +27,7 @@ private:
         QColor colour() const;
     };
 
-    explicit Renderer(const QRegion& region) : uncovered_(region) {}
+    explicit Renderer(const QRegion& region) : region_(region), uncovered_(region) {}
 
     void collect(const Node& node, const QTransform& toDevice, Ink ink, QRect clip);
     void addPlainRect(Item item);
@@ -36,6 +36,7 @@ private:
     static void paintLayer(QPainter& painter, const Item& item);
     void paint(QPainter& painter, std::optional<Rgb> background) const;
 
+    const QRegion region_;
     QRegion uncovered_;
     std::vector<Item> items_;
 };

@@ -282,17 +282,13 @@ void Screen::damage(const QRectF& area)
         return;
     lastDamage_ = pixels;
     // Qt clips a paint to its region, and a clip of many pieces makes every fill dearer than the pixels it spares: a
-    // new page painted through the pieces of its tiles took 1.6 times as long as the whole window. So each piece is
-    // a rectangle painted alone, and rectangles that touch become one where that paints no more. Large ones also
-    // where it paints a little more, since each of them would draw again the cards and panels that reach into both.
-    const qint64 large = areaOf(window_->rect()) / 64;
+    // new page painted through the pieces of its tiles took 1.6 times as long as the whole window. So rectangles that
+    // touch become one wherever that paints no more than the two, and the region is made of few rectangles.
     QRect piece = pixels;
     for (;;) {
         const QRect reach = piece.adjusted(-1, -1, 1, 1);
         auto other = std::ranges::find_if(waiting_, [&](const QRect& rect) {
-            const qint64 apart = areaOf(rect) + areaOf(piece);
-            const qint64 merged = areaOf(rect | piece);
-            return rect.intersects(reach) && (merged <= apart || (apart >= large && 4 * merged <= 5 * apart));
+            return rect.intersects(reach) && areaOf(rect | piece) <= areaOf(rect) + areaOf(piece);
         });
         if (other == waiting_.end() && waiting_.size() >= mostPieces)
             other = std::ranges::min_element(waiting_, {},
@@ -309,7 +305,7 @@ void Screen::damage(const QRectF& area)
 void Screen::paint(const QRegion& region)
 {
     lastDamage_ = {};
-    const std::vector<QRect> pieces = std::exchange(waiting_, {});
+    waiting_.clear();
     const double ratio = window_->devicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
     QRegion pixels;
@@ -325,16 +321,7 @@ void Screen::paint(const QRegion& region)
             painter.fillRect(toDevice.inverted().mapRect(QRectF(margin)), Qt::black);
         pixels &= picture;
     }
-    // Pieces may overlap, and Qt may have asked for more than they hold.
-    QRegion rest = pixels;
-    const auto render = [&](const QRegion& part) {
-        for (const QRect& rect : part)
-            Renderer::render(painter, *root_, view() * toDevice, rect, 0x000000);
-        rest -= part;
-    };
-    for (const QRect& piece : pieces)
-        render(rest & toDevice.mapRect(QRectF(piece)).toAlignedRect());
-    render(rest);
+    Renderer::render(painter, *root_, view() * toDevice, pixels, 0x000000);
 
     if (statistics_.frames++ == 0)
         firstShown_.start();

@@ -93,7 +93,7 @@ private:
     Statistics statistics_;
     /// Waits to be painted.
     QRect lastDamage_;
-    /// What the window has been asked to repaint since its last paint, in rectangles painted one by one.
+    /// What the window has been asked to repaint since its last paint, in few rectangles.
     std::vector<QRect> waiting_;
     Timer firstShown_{0, [this] { onFirstShown(); }, Timer::Once};
 
