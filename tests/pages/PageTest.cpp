@@ -85,7 +85,7 @@ TEST(PageLayouts, OnlyTheGreenLineOfTheCameraGridEscapesTheTintOfItsHeader)
         PageDriver app(portrait);
         auto& content = app.first<PageContent>();
         builder(content, {{"A", "1", {}}}, [](const PageRecord&) { return nullptr; });
-        const QPointF onLine = app.find("mcLine", &content).toScreen({100, 33.5});
+        const QPointF onLine = app.centreOf(app.find("mcLine", &content));
         const Rgb ground = app.pixel(onLine + QPointF(0, 4));
         const Rgb shown = app.pixel(onLine);
         const auto mix = [&](int below, int above) { return below + (above - below) * alpha; };
