@@ -30,6 +30,16 @@ struct Settings : AppDriver {
     QString status() { return texts(&find("mcAffSyncro")).join(QString()); }
     QString remoteStatus() { return texts(&find("mcAffConnect")).join(QString()); }
 
+    /// Fills in the project on screen for that box, and brings its project.
+    void synchroniseWith(const TestBox& other)
+    {
+        enter("mcZn1", other.host);
+        enter("mcZn2", QString::number(other.httpPort()));
+        enter("mcZn3", "demo");
+        enter("mcZn4", "demo");
+        touch("mcZn9");
+    }
+
     void enterRemoteAccount()
     {
         const auto& account = box.service<RemoteAccessServer>();
@@ -207,11 +217,7 @@ TEST(Settings, SeveralProjectsAreKeptApart)
     app.touch("mcZnBtnAdd");
     EXPECT_TRUE(app.shows("2. - "));
     EXPECT_FALSE(Globals.btnNav->shown());
-    app.enter("mcZn1", flat.host);
-    app.enter("mcZn2", QString::number(flat.httpPort()));
-    app.enter("mcZn3", "demo");
-    app.enter("mcZn4", "demo");
-    app.touch("mcZn9");
+    app.synchroniseWith(flat);
     app.touch("mcZn8");
     EXPECT_EQ(app.column(0), "Flat*");
     app.touch("mcZnClose");
@@ -247,11 +253,7 @@ TEST(Settings, SteppingToAProjectWithoutABoxTakesDownTheBoxState)
     std::erase_if(devicesOnly.interfaces, [](const box::Interface& each) { return each.type == "KNX"; });
     TestBox flat(app, std::move(devicesOnly));
     app.touch("mcZnBtnAdd");
-    app.enter("mcZn1", flat.host);
-    app.enter("mcZn2", QString::number(flat.httpPort()));
-    app.enter("mcZn3", "demo");
-    app.enter("mcZn4", "demo");
-    app.touch("mcZn9");
+    app.synchroniseWith(flat);
     app.touch("mcZn_prj_Back");
     app.leaveSettings();
     ASSERT_FALSE(app.shows("NOT CONNECTED"));
